@@ -1,0 +1,75 @@
+// Helpers shared by the tests: capturing std::cout, temporary directories and
+// whole-file reads and writes.
+
+#ifndef LENDING_TESTS_TEST_SUPPORT_H_
+#define LENDING_TESTS_TEST_SUPPORT_H_
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Redirects std::cout into memory while it lives and records, at every
+// flush, the text written so far.
+class CoutCapture {
+public:
+  CoutCapture();
+  ~CoutCapture();
+  CoutCapture(const CoutCapture &) = delete;
+  CoutCapture &operator=(const CoutCapture &) = delete;
+  CoutCapture(CoutCapture &&) = delete;
+  CoutCapture &operator=(CoutCapture &&) = delete;
+
+  [[nodiscard]] std::string text() const { return buffer.str(); }
+  // The text written so far at each flush, in order.
+  [[nodiscard]] const std::vector<std::string> &flushes() const {
+    return buffer.flushes;
+  }
+
+private:
+  struct FlushRecorder : std::stringbuf {
+    std::vector<std::string> flushes;
+    int sync() override;
+  };
+  FlushRecorder buffer;
+  std::streambuf *saved = nullptr;
+};
+
+// A fresh, empty directory, removed with all it holds when this goes.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir &) = delete;
+  TempDir &operator=(const TempDir &) = delete;
+  TempDir(TempDir &&) = delete;
+  TempDir &operator=(TempDir &&) = delete;
+
+  [[nodiscard]] const std::filesystem::path &path() const { return dir; }
+
+private:
+  std::filesystem::path dir;
+};
+
+// Makes a fresh temporary directory the working directory while it lives.
+class InTempDir {
+public:
+  InTempDir();
+  ~InTempDir();
+  InTempDir(const InTempDir &) = delete;
+  InTempDir &operator=(const InTempDir &) = delete;
+  InTempDir(InTempDir &&) = delete;
+  InTempDir &operator=(InTempDir &&) = delete;
+
+private:
+  std::filesystem::path saved;
+  TempDir dir;
+};
+
+void writeFile(const std::filesystem::path &path, const std::string &bytes);
+
+// Returns the file's bytes, or nothing if it does not exist.
+std::optional<std::string> readFile(const std::filesystem::path &path);
+
+#endif // LENDING_TESTS_TEST_SUPPORT_H_
