@@ -3,13 +3,9 @@
 # program's normal status, so it is shown rather than treated as a failure.
 file(REMOVE_RECURSE "${RUN_DIR}")
 file(MAKE_DIRECTORY "${RUN_DIR}")
-if(EXISTS "${SAMPLE}")
-  file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
-endif()
+file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
 execute_process(COMMAND "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
                 RESULT_VARIABLE status)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "exit status: ${status}")
-if(EXISTS "${RUN_DIR}/badlist.dat")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "badlist.dat:")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${RUN_DIR}/badlist.dat")
-endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "badlist.dat:")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${RUN_DIR}/badlist.dat")

@@ -1,10 +1,18 @@
 // Demonstrates the lending model in two fixed runs: three books built in
 // code, then ten books read from booklist.dat with an overdue report.
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "book.h"
+#include "library.h"
 
 static void printHeading(int part) {
   std::cout << " \n This is the answer to part " << part << " \n " << std::endl;
@@ -36,7 +44,45 @@ static void partOne() {
   reportIfOverdue(book3, " Book3 is overdue ", today);
 }
 
-static void partTwo() { printHeading(2); }
+// Reads `count` records of title, author and book number, each a
+// whitespace-separated token. Once a read fails the stream stays failed, so
+// the books after it get an empty title and author: there are always `count`.
+static std::vector<Book> readBooks(std::istream &in, std::size_t count) {
+  std::vector<Book> books;
+  books.reserve(count);
+  std::int32_t bookNumber = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string title;
+    std::string author;
+    in >> title >> author >> bookNumber;
+    Book book;
+    book.setBook(std::move(title), std::move(author), bookNumber);
+    books.push_back(std::move(book));
+  }
+  return books;
+}
+
+static void partTwo() {
+  printHeading(2);
+  const char *const path = "booklist.dat";
+  std::ifstream bookList(path);
+  // A directory opens here without error and then reads as nothing at all,
+  // which would list ten empty books; it is no list, so refuse it.
+  std::error_code notADirectory;
+  if (!bookList || std::filesystem::is_directory(path, notADirectory)) {
+    std::cout << " Couldnt open file " << std::endl;
+    return;
+  }
+  std::vector<Book> books = readBooks(bookList, 10);
+  for (const Book &book : books) {
+    book.display();
+  }
+  books[2].lend(67, 150);
+  books[5].lend(98, 155);
+  Library library;
+  library.setLibrary(books, 165);
+  library.reportOverdue();
+}
 
 // Arguments are ignored. The exit status is 1 on every run, as scripts that
 // already call the program expect.

@@ -68,6 +68,44 @@ const std::string kPartOne =
 
 const std::string kPartTwoHeading = " \n This is the answer to part 2 \n \n";
 
+const std::string kReport = " Found overdue book loaned to borrower 67\n"
+                            " Found overdue book loaned to borrower 98\n";
+
+const std::string kBadList = " Overdue borrower id is 67\n"
+                             " Overdue borrower id is 98\n";
+
+const std::string kCouldNotOpen =
+    kPartOne + kPartTwoHeading + " Couldnt open file \n";
+
+struct Listed {
+  std::string title;
+  std::string author;
+};
+
+// The whole stdout of a run whose list starts with `listed`; the rest of the
+// ten books have an empty title and author.
+std::string runListing(const std::vector<Listed> &listed) {
+  std::string out = kPartOne + kPartTwoHeading;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const Listed book = i < listed.size() ? listed[i] : Listed{};
+    out += "This book is called " + book.title + " and is written by " +
+           book.author + "\n";
+  }
+  return out + kReport;
+}
+
+// The run of a list whose first ten records are "A1 B1 1" to "A10 B10 10".
+const std::string kTenRecordsListed = runListing({{"A1", "B1"},
+                                                  {"A2", "B2"},
+                                                  {"A3", "B3"},
+                                                  {"A4", "B4"},
+                                                  {"A5", "B5"},
+                                                  {"A6", "B6"},
+                                                  {"A7", "B7"},
+                                                  {"A8", "B8"},
+                                                  {"A9", "B9"},
+                                                  {"A10", "B10"}});
+
 // What the working directory holds before a run, and what the run must give.
 struct RunCase {
   const char *name;
@@ -75,11 +113,83 @@ struct RunCase {
   std::optional<std::string> badList;  // badlist.dat before the run, or none
   std::string expectedOut;
   std::optional<std::string> expectedBadList; // none: must not exist
+  bool bookListIsDirectory = false;
 };
 
 const std::vector<RunCase> kRunCases = {
-    {"MissingBookList", std::nullopt, std::nullopt, kPartOne + kPartTwoHeading,
+    {"WorkedExample", "Dawn Harbor 7\nTide Lantern 8\nFrost Meadow 9\n",
+     std::string(5000, 'x') + "\n",
+     kPartOne + " \n This is the answer to part 2 \n \n"
+                "This book is called Dawn and is written by Harbor\n"
+                "This book is called Tide and is written by Lantern\n"
+                "This book is called Frost and is written by Meadow\n"
+                "This book is called  and is written by \n"
+                "This book is called  and is written by \n"
+                "This book is called  and is written by \n"
+                "This book is called  and is written by \n"
+                "This book is called  and is written by \n"
+                "This book is called  and is written by \n"
+                "This book is called  and is written by \n"
+                " Found overdue book loaned to borrower 67\n"
+                " Found overdue book loaned to borrower 98\n",
+     " Overdue borrower id is 67\n"
+     " Overdue borrower id is 98\n"},
+    {"EmptyFile", "", std::nullopt, runListing({}), kBadList},
+    {"MoreThanTenRecords",
+     "A1 B1 1\nA2 B2 2\nA3 B3 3\nA4 B4 4\nA5 B5 5\nA6 B6 6\n"
+     "A7 B7 7\nA8 B8 8\nA9 B9 9\nA10 B10 10\nA11 B11 11\nA12 B12 12\n",
+     std::nullopt, kTenRecordsListed, kBadList},
+    {"AllRecordsOnOneLine",
+     "A1 B1 1 A2 B2 2 A3 B3 3 A4 B4 4 A5 B5 5 A6 B6 6 A7 B7 7 A8 B8 8 "
+     "A9 B9 9 A10 B10 10",
+     std::nullopt, kTenRecordsListed, kBadList},
+    {"RecordSpreadOverLines", "\n\n  Emma\n\nAusten\n\n\n5\n\nDune\nHerbert 6",
+     std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}}),
+     kBadList},
+    {"NonNumberMidFile", "Emma Austen 1\nDune Herbert many\nKim Kipling 3\n",
+     std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}}),
+     kBadList},
+    {"CrLfLineEnds", "Emma Austen 1\r\nDune Herbert 2\r\n", std::nullopt,
+     runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}}), kBadList},
+    {"AllSixWhitespaceBytes",
+     "Emma\tAusten\v1\fDune\rHerbert 2\n\xC3\x89mile\x80\xFF Zola\x1A 3",
+     std::nullopt,
+     runListing({{"Emma", "Austen"},
+                 {"Dune", "Herbert"},
+                 {"\xC3\x89mile\x80\xFF", "Zola\x1A"}}),
+     kBadList},
+    {"NulByteInTitle", std::string("Ab\0cd Lem 1\nDune Herbert 2\n", 27),
+     std::nullopt, runListing({{"Ab", "Lem"}, {"Dune", "Herbert"}}), kBadList},
+    {"NumbersThatRead",
+     "A B +7 C D 010 E F -0 G H 2147483647 I J -2147483648 K L 0007",
+     std::nullopt,
+     runListing({{"A", "B"},
+                 {"C", "D"},
+                 {"E", "F"},
+                 {"G", "H"},
+                 {"I", "J"},
+                 {"K", "L"}}),
+     kBadList},
+    {"HexNumberReadsAsZero", "A B 0x1A C D 1\n", std::nullopt,
+     runListing({{"A", "B"}, {"x1A", "C"}}), kBadList},
+    {"DecimalPointEndsTheNumber", "A B 12.5 C D 1\n", std::nullopt,
+     runListing({{"A", "B"}, {".5", "C"}}), kBadList},
+    {"NumberOutOfRange", "A B 2147483648 C D 1\n", std::nullopt,
+     runListing({{"A", "B"}}), kBadList},
+    {"NegativeNumberOutOfRange", "A B -2147483649 C D 1\n", std::nullopt,
+     runListing({{"A", "B"}}), kBadList},
+    {"LoneSign", "A B - C D 1\n", std::nullopt, runListing({{"A", "B"}}),
+     kBadList},
+    {"FileEndsAfterTitle", "A B 1\nLone", std::nullopt,
+     runListing({{"A", "B"}, {"Lone", ""}}), kBadList},
+    {"MissingFileLeavesBadListAsItWas", std::nullopt, "old report\n",
+     kCouldNotOpen, "old report\n"},
+    {"MissingFileCreatesNoBadList", std::nullopt, std::nullopt, kCouldNotOpen,
      std::nullopt},
+    {"DirectoryIsNoBookList", std::nullopt, std::nullopt, kCouldNotOpen,
+     std::nullopt, true},
+    {"DirectoryLeavesBadListAsItWas", std::nullopt, "old report\n",
+     kCouldNotOpen, "old report\n", true},
 };
 
 void PrintTo(const RunCase &c, std::ostream *os) { *os << c.name; }
@@ -91,6 +201,9 @@ TEST_P(RunTest, WritesExactlyTheExpectedOutput) {
   const TempDir dir;
   if (c.bookList) {
     writeFile(dir.path() / "booklist.dat", *c.bookList);
+  }
+  if (c.bookListIsDirectory) {
+    fs::create_directory(dir.path() / "booklist.dat");
   }
   if (c.badList) {
     writeFile(dir.path() / "badlist.dat", *c.badList);
