@@ -13,6 +13,8 @@ void Book::setBook(std::string title, std::string author,
   borrowerId = 0;
 }
 
+// The borrower comes before the due day, as callers of the model pass them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void Book::lend(std::int32_t borrowerId, std::int32_t dueDate) {
   onLoan = true;
   this->dueDate = dueDate;

@@ -2,6 +2,7 @@
 // output: standard output, standard error, exit status and badlist.dat.
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,26 +32,30 @@ Outcome runProgram(const fs::path &dir, std::vector<std::string> args = {}) {
   const fs::path errPath = streams.path() / "stderr";
   args.insert(args.begin(), LENDING_PROGRAM);
   std::vector<char *> argv;
+  argv.reserve(args.size() + 1);
   for (std::string &arg : args) {
     argv.push_back(arg.data());
   }
   argv.push_back(nullptr);
 
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-        dup2(err, 2) < 0 || chdir(dir.c_str()) != 0) {
-      _exit(126);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), writeFlags,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), writeFlags,
+                                   0600);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  pid_t pid = 0;
+  const int spawnError =
+      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+
   Outcome outcome;
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+  EXPECT_EQ(0, spawnError) << "cannot run " << argv[0];
+  if (spawnError == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
     outcome.exitStatus = WEXITSTATUS(status);
   }
   outcome.out = readFile(outPath).value_or("");
