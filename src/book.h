@@ -26,6 +26,7 @@ public:
   // is written up to its first NUL byte.
   void display() const;
 
+  // Returns the borrower of the latest loan, or 0 if setBook came after it.
   [[nodiscard]] std::int32_t getBorrowerId() const;
 
 private:

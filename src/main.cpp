@@ -67,13 +67,15 @@ static void partTwo() {
   const char *const path = "booklist.dat";
   std::ifstream bookList(path);
   // A directory opens here without error and then reads as nothing at all,
-  // which would list ten empty books; it is no list, so refuse it.
-  std::error_code notADirectory;
-  if (!bookList || std::filesystem::is_directory(path, notADirectory)) {
+  // which would list ten empty books; it is no list, so refuse it. Should the
+  // check itself fail, the open stream decides.
+  std::error_code checkError;
+  if (!bookList || std::filesystem::is_directory(path, checkError)) {
     std::cout << " Couldnt open file " << std::endl;
     return;
   }
-  std::vector<Book> books = readBooks(bookList, 10);
+  const std::size_t recordCount = 10;
+  std::vector<Book> books = readBooks(bookList, recordCount);
   for (const Book &book : books) {
     book.display();
   }
