@@ -41,10 +41,14 @@ Report report(const Library &library) {
   return {capture.text(), readFile("badlist.dat")};
 }
 
-Report reportOn(const std::vector<Loan> &loans, std::int32_t today) {
+Library libraryWith(const std::vector<Loan> &loans, std::int32_t today) {
   Library library;
   library.setLibrary(booksWithLoans(loans), today);
-  return report(library);
+  return library;
+}
+
+Report reportOn(const std::vector<Loan> &loans, std::int32_t today) {
+  return report(libraryWith(loans, today));
 }
 
 class LibraryTest : public testing::Test {
@@ -58,9 +62,7 @@ TEST_F(LibraryTest, NothingOverdueLeavesAnEmptyFile) {
 }
 
 TEST_F(LibraryTest, EmptyLibraryCreatesAnEmptyFile) {
-  Library library;
-  library.setLibrary({}, 165);
-  const Report r = report(library);
+  const Report r = reportOn({}, 165);
   EXPECT_EQ("", r.console);
   EXPECT_EQ("", r.file);
 }
@@ -96,8 +98,7 @@ TEST_F(LibraryTest, NegativeBorrowerIdKeepsItsSign) {
 }
 
 TEST_F(LibraryTest, EachLineIsFlushedAfterItsNewline) {
-  Library library;
-  library.setLibrary(booksWithLoans({{67, 150}, {98, 155}}), 165);
+  const Library library = libraryWith({{67, 150}, {98, 155}}, 165);
   CoutCapture capture;
   library.reportOverdue();
   const std::vector<std::string> expected = {
@@ -130,8 +131,7 @@ TEST_F(LibraryTest, KeepsItsOwnCopyOfTheBooks) {
 
 TEST_F(LibraryTest, UnwritableFileStillGivesTheConsoleLines) {
   std::filesystem::create_directory("badlist.dat");
-  Library library;
-  library.setLibrary(booksWithLoans({{67, 150}}), 165);
+  const Library library = libraryWith({{67, 150}}, 165);
   CoutCapture capture;
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(library.reportOverdue());
