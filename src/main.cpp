@@ -81,8 +81,10 @@ static void partTwo() {
   }
   books[2].lend(67, 150);
   books[5].lend(98, 155);
+  // The list is not used again, so the library takes it over instead of a
+  // copy: a list that filled memory while it was read cannot then fail here.
   Library library;
-  library.setLibrary(books, 165);
+  library.setLibrary(std::move(books), 165);
   library.reportOverdue();
 }
 

@@ -72,8 +72,8 @@ TEST_F(LibraryTest, ReportsOnlyLoansDueBeforeToday) {
   EXPECT_EQ(" Found overdue book loaned to borrower 10\n"
             " Found overdue book loaned to borrower 13\n",
             r.console);
-  EXPECT_EQ(" Overdue borrower id is 10\n"
-            " Overdue borrower id is 13\n",
+  EXPECT_EQ(inTextMode(" Overdue borrower id is 10\n"
+                       " Overdue borrower id is 13\n"),
             r.file);
 }
 
@@ -82,8 +82,8 @@ TEST_F(LibraryTest, SameBorrowerTwiceGivesTwoLines) {
   EXPECT_EQ(" Found overdue book loaned to borrower 67\n"
             " Found overdue book loaned to borrower 67\n",
             r.console);
-  EXPECT_EQ(" Overdue borrower id is 67\n"
-            " Overdue borrower id is 67\n",
+  EXPECT_EQ(inTextMode(" Overdue borrower id is 67\n"
+                       " Overdue borrower id is 67\n"),
             r.file);
 }
 
@@ -92,8 +92,8 @@ TEST_F(LibraryTest, NegativeBorrowerIdKeepsItsSign) {
   EXPECT_EQ(" Found overdue book loaned to borrower -2147483648\n"
             " Found overdue book loaned to borrower -7\n",
             r.console);
-  EXPECT_EQ(" Overdue borrower id is -2147483648\n"
-            " Overdue borrower id is -7\n",
+  EXPECT_EQ(inTextMode(" Overdue borrower id is -2147483648\n"
+                       " Overdue borrower id is -7\n"),
             r.file);
 }
 
@@ -111,11 +111,11 @@ TEST_F(LibraryTest, EachLineIsFlushedAfterItsNewline) {
 TEST_F(LibraryTest, ReportReplacesAnEarlierFile) {
   writeFile("badlist.dat", std::string(4096, 'x') + "\n");
   const Report first = reportOn({{67, 150}, {98, 155}}, 165);
-  EXPECT_EQ(" Overdue borrower id is 67\n"
-            " Overdue borrower id is 98\n",
+  EXPECT_EQ(inTextMode(" Overdue borrower id is 67\n"
+                       " Overdue borrower id is 98\n"),
             first.file);
   const Report second = reportOn({{5, 1}}, 165);
-  EXPECT_EQ(" Overdue borrower id is 5\n", second.file);
+  EXPECT_EQ(inTextMode(" Overdue borrower id is 5\n"), second.file);
 }
 
 TEST_F(LibraryTest, KeepsItsOwnCopyOfTheBooks) {

@@ -1,69 +1,29 @@
 // Runs the built program in a fresh directory per case and checks its whole
 // output: standard output, standard error, exit status and badlist.dat.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "process.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitStatus = -1;
-  std::string out;
-  std::string err;
-};
+// The program under test, found in the working directory the tests start in.
+const std::string kProgram = fs::absolute(LENDING_PROGRAM).string();
 
-// Runs the program with `args` in `dir`, stdin from /dev/null, and collects
-// what it wrote.
 Outcome runProgram(const fs::path &dir, std::vector<std::string> args = {}) {
-  const TempDir streams;
-  const fs::path outPath = streams.path() / "stdout";
-  const fs::path errPath = streams.path() / "stderr";
-  args.insert(args.begin(), LENDING_PROGRAM);
-  std::vector<char *> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string &arg : args) {
-    argv.push_back(arg.data());
-  }
-  argv.push_back(nullptr);
-
-  const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), writeFlags,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), writeFlags,
-                                   0600);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  pid_t pid = 0;
-  const int spawnError =
-      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-
-  Outcome outcome;
-  int status = 0;
-  EXPECT_EQ(0, spawnError) << "cannot run " << argv[0];
-  if (spawnError == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-    outcome.exitStatus = WEXITSTATUS(status);
-  }
-  outcome.out = readFile(outPath).value_or("");
-  outcome.err = readFile(errPath).value_or("");
-  return outcome;
+  args.insert(args.begin(), kProgram);
+  return runCommand(dir, std::move(args));
 }
 
 const std::string kPartOne =
@@ -114,13 +74,16 @@ const std::string kTenRecordsListed = runListing({{"A1", "B1"},
                                                   {"A9", "B9"},
                                                   {"A10", "B10"}});
 
-// What the working directory holds before a run, and what the run must give.
+// What the working directory holds before a run, and what the run must print
+// with "\n" line ends. Whenever booklist.dat opens, badlist.dat must then hold
+// kBadList; otherwise it must be left as it was.
 struct RunCase {
   const char *name;
   std::optional<std::string> bookList; // booklist.dat, or none
   std::optional<std::string> badList;  // badlist.dat before the run, or none
   std::string expectedOut;
-  std::optional<std::string> expectedBadList; // none: must not exist
+  // Where Windows reads the list differently: a 0x1A byte ends its data.
+  std::optional<std::string> windowsOut = std::nullopt;
   bool bookListIsDirectory = false;
 };
 
@@ -139,35 +102,48 @@ const std::vector<RunCase> kRunCases = {
                 "This book is called  and is written by \n"
                 "This book is called  and is written by \n"
                 " Found overdue book loaned to borrower 67\n"
-                " Found overdue book loaned to borrower 98\n",
-     " Overdue borrower id is 67\n"
-     " Overdue borrower id is 98\n"},
-    {"EmptyFile", "", std::nullopt, runListing({}), kBadList},
+                " Found overdue book loaned to borrower 98\n"},
+    {"EmptyFile", "", std::nullopt, runListing({})},
     {"MoreThanTenRecords",
      "A1 B1 1\nA2 B2 2\nA3 B3 3\nA4 B4 4\nA5 B5 5\nA6 B6 6\n"
      "A7 B7 7\nA8 B8 8\nA9 B9 9\nA10 B10 10\nA11 B11 11\nA12 B12 12\n",
-     std::nullopt, kTenRecordsListed, kBadList},
+     std::nullopt, kTenRecordsListed},
     {"AllRecordsOnOneLine",
      "A1 B1 1 A2 B2 2 A3 B3 3 A4 B4 4 A5 B5 5 A6 B6 6 A7 B7 7 A8 B8 8 "
      "A9 B9 9 A10 B10 10",
-     std::nullopt, kTenRecordsListed, kBadList},
+     std::nullopt, kTenRecordsListed},
     {"RecordSpreadOverLines", "\n\n  Emma\n\nAusten\n\n\n5\n\nDune\nHerbert 6",
-     std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}}),
-     kBadList},
+     std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}})},
     {"NonNumberMidFile", "Emma Austen 1\nDune Herbert many\nKim Kipling 3\n",
-     std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}}),
-     kBadList},
+     std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}})},
     {"CrLfLineEnds", "Emma Austen 1\r\nDune Herbert 2\r\n", std::nullopt,
-     runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}}), kBadList},
+     runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}})},
+    {"LoneCarriageReturns", "Emma\rAusten\r1\rDune\rHerbert\r2\r", std::nullopt,
+     runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}})},
+    {"CrCrLfLineEnds", "Emma Austen 1\r\r\nDune Herbert 2\r\r\n", std::nullopt,
+     runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}})},
     {"AllSixWhitespaceBytes",
      "Emma\tAusten\v1\fDune\rHerbert 2\n\xC3\x89mile\x80\xFF Zola\x1A 3",
      std::nullopt,
      runListing({{"Emma", "Austen"},
                  {"Dune", "Herbert"},
                  {"\xC3\x89mile\x80\xFF", "Zola\x1A"}}),
-     kBadList},
+     runListing({{"Emma", "Austen"},
+                 {"Dune", "Herbert"},
+                 {"\xC3\x89mile\x80\xFF", "Zola"}})},
+    {"SubstituteByteInARecord",
+     "Emma Austen 1\nDune Her\x1A"
+     "bert 2\nKim Kipling 3",
+     std::nullopt,
+     runListing({{"Emma", "Austen"},
+                 {"Dune", "Her\x1A"
+                          "bert"},
+                 {"Kim", "Kipling"}}),
+     runListing({{"Emma", "Austen"}, {"Dune", "Her"}})},
+    {"OnlyASubstituteByte", "\x1A", std::nullopt, runListing({{"\x1A", ""}}),
+     runListing({})},
     {"NulByteInTitle", std::string("Ab\0cd Lem 1\nDune Herbert 2\n", 27),
-     std::nullopt, runListing({{"Ab", "Lem"}, {"Dune", "Herbert"}}), kBadList},
+     std::nullopt, runListing({{"Ab", "Lem"}, {"Dune", "Herbert"}})},
     {"NumbersThatRead",
      "A B +7 C D 010 E F -0 G H 2147483647 I J -2147483648 K L 0007",
      std::nullopt,
@@ -176,28 +152,25 @@ const std::vector<RunCase> kRunCases = {
                  {"E", "F"},
                  {"G", "H"},
                  {"I", "J"},
-                 {"K", "L"}}),
-     kBadList},
+                 {"K", "L"}})},
     {"HexNumberReadsAsZero", "A B 0x1A C D 1\n", std::nullopt,
-     runListing({{"A", "B"}, {"x1A", "C"}}), kBadList},
+     runListing({{"A", "B"}, {"x1A", "C"}})},
     {"DecimalPointEndsTheNumber", "A B 12.5 C D 1\n", std::nullopt,
-     runListing({{"A", "B"}, {".5", "C"}}), kBadList},
+     runListing({{"A", "B"}, {".5", "C"}})},
     {"NumberOutOfRange", "A B 2147483648 C D 1\n", std::nullopt,
-     runListing({{"A", "B"}}), kBadList},
+     runListing({{"A", "B"}})},
     {"NegativeNumberOutOfRange", "A B -2147483649 C D 1\n", std::nullopt,
-     runListing({{"A", "B"}}), kBadList},
-    {"LoneSign", "A B - C D 1\n", std::nullopt, runListing({{"A", "B"}}),
-     kBadList},
+     runListing({{"A", "B"}})},
+    {"LoneSign", "A B - C D 1\n", std::nullopt, runListing({{"A", "B"}})},
     {"FileEndsAfterTitle", "A B 1\nLone", std::nullopt,
-     runListing({{"A", "B"}, {"Lone", ""}}), kBadList},
+     runListing({{"A", "B"}, {"Lone", ""}})},
     {"MissingFileLeavesBadListAsItWas", std::nullopt, "old report\n",
-     kCouldNotOpen, "old report\n"},
-    {"MissingFileCreatesNoBadList", std::nullopt, std::nullopt, kCouldNotOpen,
-     std::nullopt},
+     kCouldNotOpen},
+    {"MissingFileCreatesNoBadList", std::nullopt, std::nullopt, kCouldNotOpen},
     {"DirectoryIsNoBookList", std::nullopt, std::nullopt, kCouldNotOpen,
      std::nullopt, true},
     {"DirectoryLeavesBadListAsItWas", std::nullopt, "old report\n",
-     kCouldNotOpen, "old report\n", true},
+     kCouldNotOpen, std::nullopt, true},
 };
 
 void PrintTo(const RunCase &c, std::ostream *os) { *os << c.name; }
@@ -217,10 +190,14 @@ TEST_P(RunTest, WritesExactlyTheExpectedOutput) {
     writeFile(dir.path() / "badlist.dat", *c.badList);
   }
   const Outcome outcome = runProgram(dir.path());
-  EXPECT_EQ(c.expectedOut, outcome.out);
+  const std::string &out =
+      kWindows && c.windowsOut ? *c.windowsOut : c.expectedOut;
+  EXPECT_EQ(inTextMode(out), outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
-  EXPECT_EQ(c.expectedBadList, readFile(dir.path() / "badlist.dat"));
+  const std::optional<std::string> badList =
+      c.bookList ? inTextMode(kBadList) : c.badList;
+  EXPECT_EQ(badList, readFile(dir.path() / "badlist.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunTest, testing::ValuesIn(kRunCases),
@@ -237,6 +214,27 @@ TEST(RunArgumentsTest, ArgumentsChangeNothing) {
   EXPECT_EQ(expected.out, outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
+}
+
+// A list that never ends fills memory as it is read. Running out ends the read
+// as any failed read does: the run lists ten books and writes its report.
+TEST(RunMemoryTest, ListThatFillsMemoryEndsLikeAFailedRead) {
+  if (kWindows) {
+    GTEST_SKIP() << "needs /dev/zero and an address-space limit (setrlimit)";
+  }
+  if (kSanitized) {
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space at "
+                    "start-up, so the program cannot start under a limit";
+  }
+  const TempDir dir;
+  fs::create_symlink("/dev/zero", dir.path() / "booklist.dat");
+  const std::string limit = "--as=" + std::to_string(128 << 20);
+  const Outcome outcome =
+      runCommand(dir.path(), {"prlimit", limit, "--", kProgram});
+  EXPECT_EQ(runListing({}), outcome.out);
+  EXPECT_EQ("", outcome.err);
+  EXPECT_EQ(1, outcome.exitStatus);
+  EXPECT_EQ(kBadList, readFile(dir.path() / "badlist.dat"));
 }
 
 } // namespace

@@ -1,11 +1,24 @@
 #include "test_support.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
+#include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
+
+std::string inTextMode(const std::string &text) {
+  if (!kWindows) {
+    return text;
+  }
+  std::string bytes;
+  for (const char c : text) {
+    bytes += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  return bytes;
+}
 
 CoutCapture::CoutCapture() : saved(std::cout.rdbuf(&buffer)) {}
 
@@ -16,13 +29,20 @@ int CoutCapture::FlushRecorder::sync() {
   return 0;
 }
 
+// Tries random names until one is new, the way mkdtemp does, but with the
+// standard library alone so that it also builds for Windows.
 TempDir::TempDir() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "lending-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "cannot create a temporary directory from " << pattern;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    dir = base / ("lending-test-" + std::to_string(random()));
+    std::error_code error;
+    if (std::filesystem::create_directory(dir, error)) {
+      return;
+    }
   }
-  dir = pattern;
+  ADD_FAILURE() << "cannot create a temporary directory in " << base;
 }
 
 TempDir::~TempDir() {

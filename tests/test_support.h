@@ -1,5 +1,5 @@
-// Helpers shared by the tests: capturing std::cout, temporary directories and
-// whole-file reads and writes.
+// Helpers shared by the tests: what sets the platform under test apart,
+// capturing std::cout, temporary directories and whole-file reads and writes.
 
 #ifndef LENDING_TESTS_TEST_SUPPORT_H_
 #define LENDING_TESTS_TEST_SUPPORT_H_
@@ -9,6 +9,16 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+// True when the tests and the program are built for Windows, where a text
+// stream writes each "\n" as CR LF and a 0x1A byte ends the data it reads.
+constexpr bool kWindows = LENDING_TEST_WINDOWS != 0;
+
+// True when the program is built with the sanitizers.
+constexpr bool kSanitized = LENDING_TEST_SANITIZED != 0;
+
+// Returns the bytes a text-mode stream of this platform writes for `text`.
+std::string inTextMode(const std::string &text);
 
 // Redirects std::cout into memory while it lives and records, at every
 // flush, the text written so far.

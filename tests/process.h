@@ -1,0 +1,23 @@
+// Runs a program to its end and collects what it wrote: how the end-to-end
+// tests start the built program. Each platform has its own implementation.
+
+#ifndef LENDING_TESTS_PROCESS_H_
+#define LENDING_TESTS_PROCESS_H_
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Outcome {
+  int exitStatus = -1; // -1: it did not start, or did not exit by itself
+  std::string out;
+  std::string err;
+};
+
+// Runs `command`, whose first word names the program, in `dir` with an empty
+// standard input, and waits for it. A program named without a directory is
+// looked up in PATH.
+Outcome runCommand(const std::filesystem::path &dir,
+                   std::vector<std::string> command);
+
+#endif // LENDING_TESTS_PROCESS_H_

@@ -1,0 +1,48 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
+  const TempDir streams;
+  const fs::path outPath = streams.path() / "stdout";
+  const fs::path errPath = streams.path() / "stderr";
+  std::vector<char *> argv;
+  argv.reserve(command.size() + 1);
+  for (std::string &word : command) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+
+  const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), writeFlags,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), writeFlags,
+                                   0600);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  pid_t pid = 0;
+  const int spawnError =
+      posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+
+  Outcome outcome;
+  int status = 0;
+  EXPECT_EQ(0, spawnError) << "cannot run " << argv[0];
+  if (spawnError == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    outcome.exitStatus = WEXITSTATUS(status);
+  }
+  outcome.out = readFile(outPath).value_or("");
+  outcome.err = readFile(errPath).value_or("");
+  return outcome;
+}
