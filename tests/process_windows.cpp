@@ -58,9 +58,9 @@ Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
   startup.hStdOutput = inheritable(outPath, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = inheritable(errPath, GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process{};
-  const BOOL started =
+  const bool started =
       CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                     dir.c_str(), &startup, &process);
+                     dir.c_str(), &startup, &process) != 0;
   CloseHandle(startup.hStdInput);
   CloseHandle(startup.hStdOutput);
   CloseHandle(startup.hStdError);
@@ -71,7 +71,7 @@ Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
   if (started) {
     DWORD status = 0;
     WaitForSingleObject(process.hProcess, INFINITE);
-    if (GetExitCodeProcess(process.hProcess, &status)) {
+    if (GetExitCodeProcess(process.hProcess, &status) != 0) {
       outcome.exitStatus = static_cast<int>(status);
     }
     CloseHandle(process.hThread);
