@@ -1,0 +1,75 @@
+# Install rules and packages: a .deb and a tarball on Linux, a zip on Windows.
+#
+# The plain install and the tarball carry the program as built, statically
+# linked for its start-up. The .deb carries a dynamically linked build of it,
+# the distribution's way: fixes to the C and C++ runtimes then reach it, and
+# dpkg-shlibdeps names them in its Depends.
+
+include(GNUInstallDirs)
+
+set(CPACK_PACKAGE_CONTACT "lending maintainers <maintainers@lending.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+  "lending models a lending library (books, loans and an overdue report) and
+shows the model in two fixed runs: three books built in code, then ten books
+read from booklist.dat with a report of overdue loans written to badlist.dat.")
+set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  # One folder: the program with the README and the sample list beside it, so
+  # that it runs where it is unpacked.
+  install(TARGETS lending RUNTIME DESTINATION .)
+  install(FILES README.md LICENSE data/booklist.dat DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  include(CPack)
+  return()
+endif()
+
+add_executable(lending_dynamic src/main.cpp)
+target_link_libraries(lending_dynamic PRIVATE lending_model)
+# Debian's hardened linking: relocations resolved at start and then read-only.
+target_link_options(lending_dynamic PRIVATE -Wl,-z,relro -Wl,-z,now)
+set_target_properties(lending_dynamic PROPERTIES
+  OUTPUT_NAME lending RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/dynamic)
+
+install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  COMPONENT program)
+install(TARGETS lending_dynamic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  COMPONENT deb_program EXCLUDE_FROM_ALL)
+
+# The manual page and the changelog are installed compressed, with no name or
+# time in the gzip header, so that they come out the same on every build.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(compressed)
+foreach(source doc/lending.1 packaging/debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(copy ${PROJECT_BINARY_DIR}/compressed/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${copy}
+    COMMAND ${GZIP_PROGRAM} -9nf ${copy}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND compressed ${copy}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+list(GET compressed 0 manual_page)
+list(GET compressed 1 changelog)
+
+install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+  COMPONENT doc)
+install(FILES README.md data/booklist.dat packaging/debian/copyright
+              ${changelog}
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT doc)
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+# Read by cpack for each generator: it picks the .deb's components and sets
+# the time that every packaged file gets.
+configure_file(cmake/cpack_options.cmake.in cpack_options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
+include(CPack)
