@@ -6,6 +6,10 @@
 # dpkg-shlibdeps names them in its Depends.
 
 include(GNUInstallDirs)
+# Directories get the same modes whatever the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_PACKAGE_CONTACT "lending maintainers <maintainers@lending.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
