@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program under test, found in the working directory the tests start in.
+// The program under test. The build gives its path without a drive, which
+// Windows completes with the current one.
 const std::string kProgram = fs::absolute(LENDING_PROGRAM).string();
 
 Outcome runProgram(const fs::path &dir, std::vector<std::string> args = {}) {
@@ -195,9 +196,9 @@ TEST_P(RunTest, WritesExactlyTheExpectedOutput) {
   EXPECT_EQ(inTextMode(out), outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
-  const std::optional<std::string> badList =
+  const std::optional<std::string> expectedBadList =
       c.bookList ? inTextMode(kBadList) : c.badList;
-  EXPECT_EQ(badList, readFile(dir.path() / "badlist.dat"));
+  EXPECT_EQ(expectedBadList, readFile(dir.path() / "badlist.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunTest, testing::ValuesIn(kRunCases),
