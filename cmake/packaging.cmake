@@ -43,11 +43,11 @@ install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
 install(TARGETS lending_dynamic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   COMPONENT deb_program EXCLUDE_FROM_ALL)
 
-# The manual page and the changelog are installed compressed, with no name or
-# time in the gzip header, so that they come out the same on every build.
+# Debian installs the manual page and the changelog compressed. gzip -n
+# leaves the name and time out of the header, so the bytes are the same on
+# every build. Sets `result` to the compressed file.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(compressed)
-foreach(source doc/lending.1 packaging/debian/changelog)
+function(lending_compress source result)
   get_filename_component(name ${source} NAME)
   set(copy ${PROJECT_BINARY_DIR}/compressed/${name})
   add_custom_command(OUTPUT ${copy}.gz
@@ -55,11 +55,11 @@ foreach(source doc/lending.1 packaging/debian/changelog)
     COMMAND ${GZIP_PROGRAM} -9nf ${copy}
     DEPENDS ${source}
     VERBATIM)
-  list(APPEND compressed ${copy}.gz)
-endforeach()
-add_custom_target(compressed_docs ALL DEPENDS ${compressed})
-list(GET compressed 0 manual_page)
-list(GET compressed 1 changelog)
+  set(${result} ${copy}.gz PARENT_SCOPE)
+endfunction()
+lending_compress(doc/lending.1 manual_page)
+lending_compress(packaging/debian/changelog changelog)
+add_custom_target(compressed_docs ALL DEPENDS ${manual_page} ${changelog})
 
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
   COMPONENT doc)
