@@ -37,6 +37,12 @@ target_link_libraries(lending_dynamic PRIVATE lending_model)
 target_link_options(lending_dynamic PRIVATE -Wl,-z,relro -Wl,-z,now)
 set_target_properties(lending_dynamic PROPERTIES
   OUTPUT_NAME lending RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/dynamic)
+# The compilers' version strings are of no use in the package, as dh_strip
+# knows; the strip that cpack runs keeps them.
+add_custom_command(TARGET lending_dynamic POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+          $<TARGET_FILE:lending_dynamic>
+  VERBATIM)
 
 install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   COMPONENT program)
