@@ -20,4 +20,12 @@ struct Outcome {
 Outcome runCommand(const std::filesystem::path &dir,
                    std::vector<std::string> command);
 
+// The platform's part of runCommand: runs `command` in `dir` with its standard
+// output and error sent to new files at `outPath` and `errPath`, and returns
+// its exit status, or -1.
+int runToFiles(const std::filesystem::path &dir,
+               std::vector<std::string> command,
+               const std::filesystem::path &outPath,
+               const std::filesystem::path &errPath);
+
 #endif // LENDING_TESTS_PROCESS_H_

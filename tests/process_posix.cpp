@@ -7,14 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-
 namespace fs = std::filesystem;
 
-Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
-  const TempDir streams;
-  const fs::path outPath = streams.path() / "stdout";
-  const fs::path errPath = streams.path() / "stderr";
+int runToFiles(const fs::path &dir, std::vector<std::string> command,
+               const fs::path &outPath, const fs::path &errPath) {
   std::vector<char *> argv;
   argv.reserve(command.size() + 1);
   for (std::string &word : command) {
@@ -36,13 +32,10 @@ Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
       posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
 
-  Outcome outcome;
   int status = 0;
   EXPECT_EQ(0, spawnError) << "cannot run " << argv[0];
   if (spawnError == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-    outcome.exitStatus = WEXITSTATUS(status);
+    return WEXITSTATUS(status);
   }
-  outcome.out = readFile(outPath).value_or("");
-  outcome.err = readFile(errPath).value_or("");
-  return outcome;
+  return -1;
 }

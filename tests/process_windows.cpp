@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,10 +40,8 @@ HANDLE inheritable(const fs::path &path, DWORD access, DWORD disposition) {
 
 } // namespace
 
-Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
-  const TempDir streams;
-  const fs::path outPath = streams.path() / "stdout";
-  const fs::path errPath = streams.path() / "stderr";
+int runToFiles(const fs::path &dir, std::vector<std::string> command,
+               const fs::path &outPath, const fs::path &errPath) {
   std::wstring line;
   for (const std::string &word : command) {
     line += (line.empty() ? L"" : L" ") + quoted(fs::path(word).wstring());
@@ -61,23 +57,19 @@ Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
   const bool started =
       CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                      dir.c_str(), &startup, &process) != 0;
+  const DWORD error = started ? 0 : GetLastError();
   CloseHandle(startup.hStdInput);
   CloseHandle(startup.hStdOutput);
   CloseHandle(startup.hStdError);
 
-  Outcome outcome;
-  EXPECT_TRUE(started) << "cannot run " << command[0] << ": error "
-                       << GetLastError();
-  if (started) {
-    DWORD status = 0;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    if (GetExitCodeProcess(process.hProcess, &status) != 0) {
-      outcome.exitStatus = static_cast<int>(status);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+  EXPECT_TRUE(started) << "cannot run " << command[0] << ": error " << error;
+  if (!started) {
+    return -1;
   }
-  outcome.out = readFile(outPath).value_or("");
-  outcome.err = readFile(errPath).value_or("");
-  return outcome;
+  DWORD status = 0;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  const bool exited = GetExitCodeProcess(process.hProcess, &status) != 0;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return exited ? static_cast<int>(status) : -1;
 }
