@@ -1,4 +1,5 @@
-# Install rules and packages: a .deb and a tarball on Linux, a zip on Windows.
+# Install rules and packages: a tarball on Linux, with LENDING_DEB also a
+# .deb, and a zip on Windows.
 #
 # The plain install and the tarball carry the program as built, statically
 # linked for its start-up. The .deb carries a dynamically linked build of it,
@@ -20,6 +21,10 @@ read from booklist.dat with a report of overdue loans written to badlist.dat.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+# Read by cpack for each generator: it picks the .deb's components and sets
+# the time that every packaged file gets.
+configure_file(cmake/cpack_options.cmake.in cpack_options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 
 if(WIN32)
   # One folder: the program with the README and the sample list beside it, so
@@ -31,23 +36,22 @@ if(WIN32)
   return()
 endif()
 
-add_executable(lending_dynamic src/main.cpp)
-target_link_libraries(lending_dynamic PRIVATE lending_model)
-# Debian's hardened linking: relocations resolved at start and then read-only.
-target_link_options(lending_dynamic PRIVATE -Wl,-z,relro -Wl,-z,now)
-set_target_properties(lending_dynamic PROPERTIES
-  OUTPUT_NAME lending RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/dynamic)
-# The compilers' version strings are of no use in the package, as dh_strip
-# knows; the strip that cpack runs keeps them.
-add_custom_command(TARGET lending_dynamic POST_BUILD
-  COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-          $<TARGET_FILE:lending_dynamic>
-  VERBATIM)
-
 install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   COMPONENT program)
-install(TARGETS lending_dynamic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  COMPONENT deb_program EXCLUDE_FROM_ALL)
+if(LENDING_DEB)
+  add_executable(lending_dynamic src/main.cpp)
+  target_link_libraries(lending_dynamic PRIVATE lending_model)
+  set_target_properties(lending_dynamic PROPERTIES
+    OUTPUT_NAME lending RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/dynamic)
+  # The compilers' version strings are of no use in the package, as dh_strip
+  # knows; the strip that cpack runs keeps them.
+  add_custom_command(TARGET lending_dynamic POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+            $<TARGET_FILE:lending_dynamic>
+    VERBATIM)
+  install(TARGETS lending_dynamic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT deb_program EXCLUDE_FROM_ALL)
+endif()
 
 # Debian installs the manual page and the changelog compressed. gzip -n
 # leaves the name and time out of the header, so the bytes are the same on
@@ -73,13 +77,14 @@ install(FILES README.md data/booklist.dat packaging/debian/copyright
               ${changelog}
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT doc)
 
-set(CPACK_GENERATOR DEB TGZ)
+# The tarball says which processor its program is for.
+set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_GENERATOR TGZ)
+if(LENDING_DEB)
+  list(APPEND CPACK_GENERATOR DEB)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-# Read by cpack for each generator: it picks the .deb's components and sets
-# the time that every packaged file gets.
-configure_file(cmake/cpack_options.cmake.in cpack_options.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 include(CPack)

@@ -1,6 +1,7 @@
 // Demonstrates the lending model in two fixed runs: three books built in
 // code, then ten books read from booklist.dat with an overdue report.
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -88,9 +89,24 @@ static void partTwo() {
   library.reportOverdue();
 }
 
+// A write that fails because nobody reads standard output any more, or
+// because a file reached the file-size limit, fails like any other stream
+// write: the stream keeps the failure and the run goes on. By default POSIX
+// ends the process instead, with SIGPIPE or SIGXFSZ; systems without these
+// signals have no such default.
+static void ignoreWriteSignals() {
+#ifdef SIGPIPE
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 // Arguments are ignored. The exit status is 1 on every run, as scripts that
 // already call the program expect.
 int main() {
+  ignoreWriteSignals();
   partOne();
   partTwo();
   return 1;

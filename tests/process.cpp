@@ -6,12 +6,14 @@
 
 namespace fs = std::filesystem;
 
-Outcome runCommand(const fs::path &dir, std::vector<std::string> command) {
+Outcome runCommand(const fs::path &dir, std::vector<std::string> command,
+                   Output output) {
   const TempDir streams;
   const fs::path outPath = streams.path() / "stdout";
   const fs::path errPath = streams.path() / "stderr";
   Outcome outcome;
-  outcome.exitStatus = runToFiles(dir, std::move(command), outPath, errPath);
+  outcome.exitStatus =
+      runToFiles(dir, std::move(command), output, outPath, errPath);
   outcome.out = readFile(outPath).value_or("");
   outcome.err = readFile(errPath).value_or("");
   return outcome;

@@ -38,10 +38,24 @@ HANDLE inheritable(const fs::path &path, DWORD access, DWORD disposition) {
                      &attributes, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Returns the writing end of a pipe whose reading end is closed, for the
+// child to inherit: every write to it fails.
+HANDLE closedPipe() {
+  SECURITY_ATTRIBUTES attributes{};
+  attributes.nLength = sizeof(attributes);
+  attributes.bInheritHandle = TRUE;
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  EXPECT_TRUE(CreatePipe(&readEnd, &writeEnd, &attributes, 0) != 0);
+  CloseHandle(readEnd);
+  return writeEnd;
+}
+
 } // namespace
 
 int runToFiles(const fs::path &dir, std::vector<std::string> command,
-               const fs::path &outPath, const fs::path &errPath) {
+               Output output, const fs::path &outPath,
+               const fs::path &errPath) {
   std::wstring line;
   for (const std::string &word : command) {
     line += (line.empty() ? L"" : L" ") + quoted(fs::path(word).wstring());
@@ -51,7 +65,9 @@ int runToFiles(const fs::path &dir, std::vector<std::string> command,
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
-  startup.hStdOutput = inheritable(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdOutput = output == Output::kClosedPipe
+                           ? closedPipe()
+                           : inheritable(outPath, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = inheritable(errPath, GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process{};
   const bool started =

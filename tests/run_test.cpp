@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,29 @@ namespace fs = std::filesystem;
 // Windows completes with the current one.
 const std::string kProgram = fs::absolute(LENDING_PROGRAM).string();
 
-Outcome runProgram(const fs::path &dir, std::vector<std::string> args = {}) {
+// The emulator that starts the program where the tests themselves run under
+// one (qemu-user), or "", which clang-tidy takes for a redundant initialiser.
+// NOLINTNEXTLINE(readability-redundant-string-init)
+constexpr std::string_view kLauncher = LENDING_LAUNCHER;
+
+// The command that runs the program with `args`.
+std::vector<std::string> programCommand(std::vector<std::string> args = {}) {
   args.insert(args.begin(), kProgram);
-  return runCommand(dir, std::move(args));
+  if (!kLauncher.empty()) {
+    args.insert(args.begin(), std::string(kLauncher));
+  }
+  return args;
+}
+
+// The command that runs `command` under `limit`, a prlimit(1) option.
+std::vector<std::string> underLimit(const std::string &limit,
+                                    std::vector<std::string> command) {
+  command.insert(command.begin(), {"prlimit", limit, "--"});
+  return command;
+}
+
+Outcome runProgram(const fs::path &dir, std::vector<std::string> args = {}) {
+  return runCommand(dir, programCommand(std::move(args)));
 }
 
 const std::string kPartOne =
@@ -62,6 +83,10 @@ std::string runListing(const std::vector<Listed> &listed) {
   }
   return out + kReport;
 }
+
+const std::string kTenRecords =
+    "A1 B1 1 A2 B2 2 A3 B3 3 A4 B4 4 A5 B5 5 A6 B6 6 A7 B7 7 A8 B8 8 "
+    "A9 B9 9 A10 B10 10";
 
 // The run of a list whose first ten records are "A1 B1 1" to "A10 B10 10".
 const std::string kTenRecordsListed = runListing({{"A1", "B1"},
@@ -109,10 +134,7 @@ const std::vector<RunCase> kRunCases = {
      "A1 B1 1\nA2 B2 2\nA3 B3 3\nA4 B4 4\nA5 B5 5\nA6 B6 6\n"
      "A7 B7 7\nA8 B8 8\nA9 B9 9\nA10 B10 10\nA11 B11 11\nA12 B12 12\n",
      std::nullopt, kTenRecordsListed},
-    {"AllRecordsOnOneLine",
-     "A1 B1 1 A2 B2 2 A3 B3 3 A4 B4 4 A5 B5 5 A6 B6 6 A7 B7 7 A8 B8 8 "
-     "A9 B9 9 A10 B10 10",
-     std::nullopt, kTenRecordsListed},
+    {"AllRecordsOnOneLine", kTenRecords, std::nullopt, kTenRecordsListed},
     {"RecordSpreadOverLines", "\n\n  Emma\n\nAusten\n\n\n5\n\nDune\nHerbert 6",
      std::nullopt, runListing({{"Emma", "Austen"}, {"Dune", "Herbert"}})},
     {"NonNumberMidFile", "Emma Austen 1\nDune Herbert many\nKim Kipling 3\n",
@@ -227,15 +249,57 @@ TEST(RunMemoryTest, ListThatFillsMemoryEndsLikeAFailedRead) {
     GTEST_SKIP() << "the sanitizers reserve terabytes of address space at "
                     "start-up, so the program cannot start under a limit";
   }
+  if (!kLauncher.empty()) {
+    GTEST_SKIP() << "the emulator reserves its guest's address space itself, "
+                    "so the program cannot start under a limit";
+  }
   const TempDir dir;
   fs::create_symlink("/dev/zero", dir.path() / "booklist.dat");
   const std::string limit = "--as=" + std::to_string(128 << 20);
   const Outcome outcome =
-      runCommand(dir.path(), {"prlimit", limit, "--", kProgram});
+      runCommand(dir.path(), underLimit(limit, programCommand()));
   EXPECT_EQ(runListing({}), outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
   EXPECT_EQ(kBadList, readFile(dir.path() / "badlist.dat"));
+}
+
+// A write that fails because nobody reads standard output, or because a file
+// reached the file-size limit, is a failed write like any other: the run goes
+// on through it and writes what it can.
+class RunWriteFailureTest : public testing::Test {
+protected:
+  void SetUp() override {
+    if (kWindows) {
+      GTEST_SKIP() << "Windows has no SIGPIPE or SIGXFSZ, whose default "
+                      "action these tests show the program to override";
+    }
+    writeFile(dir.path() / "booklist.dat", kTenRecords);
+  }
+
+  [[nodiscard]] const fs::path &path() const { return dir.path(); }
+
+private:
+  TempDir dir;
+};
+
+TEST_F(RunWriteFailureTest, ReaderGoneStillWritesTheReport) {
+  const Outcome outcome =
+      runCommand(path(), programCommand(), Output::kClosedPipe);
+  EXPECT_EQ("", outcome.err);
+  EXPECT_EQ(1, outcome.exitStatus);
+  EXPECT_EQ(kBadList, readFile(path() / "badlist.dat"));
+}
+
+// The limit applies to standard output, a file here, as to badlist.dat.
+TEST_F(RunWriteFailureTest, FileSizeLimitKeepsTheBytesItAllows) {
+  const std::size_t limit = 30;
+  const Outcome outcome = runCommand(
+      path(), underLimit("--fsize=" + std::to_string(limit), programCommand()));
+  EXPECT_EQ(kTenRecordsListed.substr(0, limit), outcome.out);
+  EXPECT_EQ("", outcome.err);
+  EXPECT_EQ(1, outcome.exitStatus);
+  EXPECT_EQ(kBadList.substr(0, limit), readFile(path() / "badlist.dat"));
 }
 
 } // namespace
