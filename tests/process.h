@@ -4,6 +4,7 @@
 #ifndef LENDING_TESTS_PROCESS_H_
 #define LENDING_TESTS_PROCESS_H_
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct Outcome {
 };
 
 // Where a program's standard output goes.
-enum class Output {
+enum class Output : std::uint8_t {
   kCollected,  // into Outcome::out
   kClosedPipe, // into a pipe whose reading end is closed before the start
 };
