@@ -25,6 +25,15 @@ void defaultWriteSignals(posix_spawnattr_t &attributes) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 }
 
+// Returns the writing end of a new pipe whose reading end is closed: every
+// write to it fails.
+int closedPipe() {
+  std::array<int, 2> ends = {-1, -1};
+  EXPECT_EQ(0, pipe(ends.data()));
+  close(ends[0]);
+  return ends[1];
+}
+
 } // namespace
 
 int runToFiles(const fs::path &dir, std::vector<std::string> command,
@@ -37,19 +46,13 @@ int runToFiles(const fs::path &dir, std::vector<std::string> command,
   }
   argv.push_back(nullptr);
 
-  // A pipe whose reading end is closed: every write to it fails with EPIPE.
-  std::array<int, 2> pipeEnds = {-1, -1};
-  if (output == Output::kClosedPipe) {
-    EXPECT_EQ(0, pipe(pipeEnds.data()));
-    close(pipeEnds[0]);
-  }
-
+  const int pipeEnd = output == Output::kClosedPipe ? closedPipe() : -1;
   const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  if (output == Output::kClosedPipe) {
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  if (pipeEnd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, pipeEnd, 1);
   } else {
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), writeFlags,
                                      0600);
@@ -65,8 +68,8 @@ int runToFiles(const fs::path &dir, std::vector<std::string> command,
       posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (output == Output::kClosedPipe) {
-    close(pipeEnds[1]);
+  if (pipeEnd >= 0) {
+    close(pipeEnd);
   }
 
   int status = 0;
