@@ -85,12 +85,9 @@ unset(CMAKE_REQUIRED_LINK_OPTIONS)
 # Position-independent programs, so that their code, too, loads at a random
 # address. Only ELF needs asking for it: a Windows program already is one.
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-  check_cxx_compiler_flag(-fPIE LENDING_CXX_ACCEPTS_fPIE)
+  lending_compile_flags_if_accepted(-fPIE)
   check_linker_flag(CXX -pie LENDING_LINKER_ACCEPTS_pie)
   check_linker_flag(CXX -static-pie LENDING_LINKER_ACCEPTS_static_pie)
-endif()
-if(LENDING_CXX_ACCEPTS_fPIE)
-  target_compile_options(lending_options INTERFACE -fPIE)
 endif()
 set(dynamic_link "")
 if(LENDING_CXX_ACCEPTS_fPIE AND LENDING_LINKER_ACCEPTS_pie)

@@ -29,11 +29,17 @@ std::wstring quoted(const std::wstring &word) {
   return out + L'"';
 }
 
-// Opens `path` with a handle the child inherits.
-HANDLE inheritable(const fs::path &path, DWORD access, DWORD disposition) {
+// Attributes that let the child inherit a new handle.
+SECURITY_ATTRIBUTES inherited() {
   SECURITY_ATTRIBUTES attributes{};
   attributes.nLength = sizeof(attributes);
   attributes.bInheritHandle = TRUE;
+  return attributes;
+}
+
+// Opens `path` with a handle the child inherits.
+HANDLE inheritable(const fs::path &path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES attributes = inherited();
   return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
                      &attributes, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
@@ -41,9 +47,7 @@ HANDLE inheritable(const fs::path &path, DWORD access, DWORD disposition) {
 // Returns the writing end of a pipe whose reading end is closed, for the
 // child to inherit: every write to it fails.
 HANDLE closedPipe() {
-  SECURITY_ATTRIBUTES attributes{};
-  attributes.nLength = sizeof(attributes);
-  attributes.bInheritHandle = TRUE;
+  SECURITY_ATTRIBUTES attributes = inherited();
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
   EXPECT_TRUE(CreatePipe(&readEnd, &writeEnd, &attributes, 0) != 0);
