@@ -5,3 +5,7 @@ set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)
+
+# libc++'s names live in std::__1; the check of the program looks for them in
+# its own code.
+set(LENDING_STDLIB_NAMESPACE "std::__1::")

@@ -1,15 +1,16 @@
 # Run-time protections for every program of the project, as distributions
-# build theirs: given to lending_options, so that every target gets them, and
-# each only where this compiler and linker accept it.
+# build theirs: given to lending_options, so that every target gets them, each
+# only where this compiler and linker accept it, and always after the flags
+# of the one who builds, never in their place.
 #
-# A program links statically when its LENDING_STATIC_LINK property is true:
-# as a static PIE where the toolchain can, else as a plain static program, and
-# dynamically where it cannot link statically at all. Every other program is a
-# PIE.
+# Every program is a PIE. lending_link_statically(TARGET) links one
+# statically: as a static PIE where the toolchain can, else as a plain static
+# program. cmake/check-program.cmake checks what this file promises.
 
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
+include(CheckPIESupported)
 
 # Adds each compiler flag that the compiler accepts to every target. A warning
 # counts as a refusal: clang only warns of a flag for another processor.
@@ -24,8 +25,11 @@ function(lending_compile_flags_if_accepted)
   endforeach()
 endfunction()
 
-# Adds each linker flag that the linker accepts to every program.
+# Adds each linker flag that the linker accepts to every program. A linker
+# warning counts as a refusal: mingw-w64's ld rejects -z, and others may only
+# warn.
 function(lending_link_flags_if_accepted)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -Wl,--fatal-warnings)
   foreach(flag IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER "LENDING_LINKER_ACCEPTS${flag}" accepted)
     check_linker_flag(CXX ${flag} ${accepted})
@@ -37,7 +41,8 @@ endfunction()
 
 # Optimised builds check the sizes of buffers handed to the C library; the
 # sanitizers check more themselves, and unoptimised code cannot be checked.
-if(NOT LENDING_SANITIZE)
+# Flags that already choose a level (a distribution's) keep theirs.
+if(NOT LENDING_SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   target_compile_options(lending_options INTERFACE
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 endif()
@@ -66,9 +71,11 @@ endif()
 
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection where the processor has it (x86's CET, ARM's branch protection).
+# The source folder's path is left out of what the compiler writes into the
+# program, so that no build path reaches a shipped one.
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection=full
-  -mbranch-protection=standard)
+  -mbranch-protection=standard -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # mingw-w64 links the canaries' runtime, libssp, only when the flag is also
 # given to the link.
 if(LENDING_CXX_ACCEPTS_fstack_protector_strong)
@@ -76,29 +83,25 @@ if(LENDING_CXX_ACCEPTS_fstack_protector_strong)
 endif()
 
 # Relocations resolved at start and then made read-only, and a stack that
-# cannot hold code. A linker warning counts as a refusal here: mingw-w64's ld
-# rejects -z, and others may only warn.
-set(CMAKE_REQUIRED_LINK_OPTIONS -Wl,--fatal-warnings)
+# cannot hold code.
 lending_link_flags_if_accepted(-Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
-unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
 # Position-independent programs, so that their code, too, loads at a random
-# address. Only ELF needs asking for it: a Windows program already is one.
-if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-  lending_compile_flags_if_accepted(-fPIE)
-  check_linker_flag(CXX -pie LENDING_LINKER_ACCEPTS_pie)
-  check_linker_flag(CXX -static-pie LENDING_LINKER_ACCEPTS_static_pie)
-endif()
-set(dynamic_link "")
-if(LENDING_CXX_ACCEPTS_fPIE AND LENDING_LINKER_ACCEPTS_pie)
-  set(dynamic_link -pie)
-endif()
+# address: CMake adds the compiler's and the linker's flags for it to every
+# target made after this. A Windows program already is one.
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# Links TARGET statically, for a start-up without the dynamic loader's work:
+# as a static PIE where the toolchain can, else as a plain static program.
+# The flag goes with the libraries, after the -pie that CMake adds, since
+# the compiler driver takes the last of -pie and -static-pie.
+check_linker_flag(CXX -static-pie LENDING_LINKER_ACCEPTS_static_pie)
 check_linker_flag(CXX -static LENDING_LINKER_ACCEPTS_static)
-set(static_link ${dynamic_link})
-if(LENDING_CXX_ACCEPTS_fPIE AND LENDING_LINKER_ACCEPTS_static_pie)
-  set(static_link -static-pie)
-elseif(LENDING_LINKER_ACCEPTS_static)
-  set(static_link -static)
-endif()
-target_link_options(lending_options INTERFACE
-  "$<IF:$<BOOL:$<TARGET_PROPERTY:LENDING_STATIC_LINK>>,${static_link},${dynamic_link}>")
+function(lending_link_statically target)
+  if(LENDING_LINKER_ACCEPTS_static_pie AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    target_link_libraries(${target} PRIVATE -static-pie)
+  elseif(LENDING_LINKER_ACCEPTS_static)
+    target_link_libraries(${target} PRIVATE -static)
+  endif()
+endfunction()

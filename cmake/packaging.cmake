@@ -1,16 +1,23 @@
-# Install rules and packages: a tarball on Linux, with LENDING_DEB also a
-# .deb, and a zip on Windows.
-#
-# The plain install and the tarball carry the program as built, statically
-# linked for its start-up. The .deb carries a dynamically linked build of it,
-# the distribution's way: fixes to the C and C++ runtimes then reach it, and
-# dpkg-shlibdeps names them in its Depends.
+# Install rules and packages: on Linux a tarball, or a .deb from a build whose
+# program is linked dynamically, and a zip on Windows. Each package carries
+# the program of its own build tree, and cmake/check-package.cmake checks each
+# where it is made.
 
 include(GNUInstallDirs)
 # Directories get the same modes whatever the builder's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
+
+# The version is written once, in project(); the manual page and the newest
+# changelog entry must state the same.
+file(STRINGS doc/lending.1 page_header LIMIT_COUNT 1)
+file(STRINGS packaging/debian/changelog newest_entry LIMIT_COUNT 1)
+if(NOT page_header MATCHES "\"lending ${PROJECT_VERSION}\"" OR
+   NOT newest_entry MATCHES "^lending \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "version ${PROJECT_VERSION} differs from doc/lending.1 "
+    "(${page_header}) or packaging/debian/changelog (${newest_entry})")
+endif()
 
 set(CPACK_PACKAGE_CONTACT "lending maintainers <maintainers@lending.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -21,10 +28,12 @@ read from booklist.dat with a report of overdue loans written to badlist.dat.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
-# Read by cpack for each generator: it picks the .deb's components and sets
-# the time that every packaged file gets.
+# Read by cpack for each generator: it sets the time that every packaged file
+# gets, and refuses a .deb of a statically linked program.
 configure_file(cmake/cpack_options.cmake.in cpack_options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check-package.cmake)
+set(CPACK_LENDING_PROGRAM_FACTS ${LENDING_PROGRAM_FACTS})
 
 if(WIN32)
   # One folder: the program with the README and the sample list beside it, so
@@ -36,21 +45,13 @@ if(WIN32)
   return()
 endif()
 
-install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  COMPONENT program)
-if(LENDING_DEB)
-  add_executable(lending_dynamic src/main.cpp)
-  target_link_libraries(lending_dynamic PRIVATE lending_model)
-  set_target_properties(lending_dynamic PROPERTIES
-    OUTPUT_NAME lending RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/dynamic)
-  # The compilers' version strings are of no use in the package, as dh_strip
-  # knows; the strip that cpack runs keeps them.
-  add_custom_command(TARGET lending_dynamic POST_BUILD
-    COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-            $<TARGET_FILE:lending_dynamic>
+install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' version strings are of no use in a package, as dh_strip
+# knows; the strip that cpack runs keeps them.
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  add_custom_command(TARGET lending POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:lending>
     VERBATIM)
-  install(TARGETS lending_dynamic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    COMPONENT deb_program EXCLUDE_FROM_ALL)
 endif()
 
 # Debian installs the manual page and the changelog compressed. gzip -n
@@ -71,20 +72,22 @@ lending_compress(doc/lending.1 manual_page)
 lending_compress(packaging/debian/changelog changelog)
 add_custom_target(compressed_docs ALL DEPENDS ${manual_page} ${changelog})
 
-install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-  COMPONENT doc)
+install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md data/booklist.dat packaging/debian/copyright
               ${changelog}
-  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT doc)
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The tarball says which processor its program is for.
+# The tarball says which processor its program is for. A statically linked
+# program goes into a tarball; a dynamically linked one into a .deb, whose
+# Depends dpkg-shlibdeps gives.
 set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
-set(CPACK_GENERATOR TGZ)
-if(LENDING_DEB)
-  list(APPEND CPACK_GENERATOR DEB)
+if(LENDING_STATIC)
+  set(CPACK_GENERATOR TGZ)
+else()
+  set(CPACK_GENERATOR DEB)
 endif()
+set(CPACK_LENDING_STATIC ${LENDING_STATIC})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 include(CPack)

@@ -1,11 +1,41 @@
-# Runs PROGRAM in a fresh RUN_DIR holding a copy of SAMPLE, then prints the
-# program's exit status and the badlist.dat it left. Exit status 1 is the
-# program's normal status, so it is shown rather than treated as a failure.
+# Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list, then
+# prints the program's output, its exit status and the badlist.dat it left.
+# Exit status 1 is the program's normal status, so it is shown rather than
+# treated as a failure.
+#
+# FACTS, when given, names the build's program-facts.cmake: the program then
+# runs under that build's emulator. With CHECK, the run also fails unless it
+# prints what the README shows, line ends aside.
+cmake_minimum_required(VERSION 3.25)
+set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
+set(EMULATOR "")
+set(TEXT_MODE_CRLF OFF)
+if(FACTS)
+  include(${FACTS})
+endif()
+
 file(REMOVE_RECURSE "${RUN_DIR}")
 file(MAKE_DIRECTORY "${RUN_DIR}")
-file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
-execute_process(COMMAND "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
-                RESULT_VARIABLE status)
-execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "exit status: ${status}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "badlist.dat:")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${RUN_DIR}/badlist.dat")
+file(COPY "${source_dir}/data/booklist.dat" DESTINATION "${RUN_DIR}")
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
+                OUTPUT_FILE "${RUN_DIR}/stdout" RESULT_VARIABLE status)
+file(READ "${RUN_DIR}/stdout" out)
+set(badlist "")
+if(EXISTS "${RUN_DIR}/badlist.dat")
+  file(READ "${RUN_DIR}/badlist.dat" badlist)
+endif()
+set(transcript "${out}exit status: ${status}\nbadlist.dat:\n${badlist}")
+if(TEXT_MODE_CRLF)
+  string(REPLACE "\r\n" "\n" transcript "${transcript}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${transcript}")
+
+if(CHECK)
+  file(READ "${source_dir}/README.md" readme)
+  string(REGEX MATCH "```\n( \n This is the answer to part 1 [^`]*)```" block
+         "${readme}")
+  if(NOT CMAKE_MATCH_1 STREQUAL transcript)
+    message(FATAL_ERROR "${PROGRAM} does not print the README's run:\n"
+                        "${CMAKE_MATCH_1}")
+  endif()
+endif()

@@ -228,15 +228,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunTest, testing::ValuesIn(kRunCases),
                            return std::string(info.param.name);
                          });
 
+// The program reads booklist.dat whatever it is given, even the name of
+// another list that is there.
 TEST(RunArgumentsTest, ArgumentsChangeNothing) {
-  const TempDir plain;
-  const TempDir withArgs;
-  const Outcome expected = runProgram(plain.path());
+  const TempDir dir;
+  writeFile(dir.path() / "booklist.dat", kTenRecords);
+  writeFile(dir.path() / "other.dat", "Emma Austen 1\nDune Herbert 2\n");
   const Outcome outcome =
-      runProgram(withArgs.path(), {"--help", "booklist.dat", "-v", ""});
-  EXPECT_EQ(expected.out, outcome.out);
+      runProgram(dir.path(), {"other.dat", "--help", "-v", ""});
+  EXPECT_EQ(inTextMode(kTenRecordsListed), outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
+  EXPECT_EQ(inTextMode(kBadList), readFile(dir.path() / "badlist.dat"));
 }
 
 // A list that never ends fills memory as it is read. Running out ends the read
@@ -269,13 +272,7 @@ TEST(RunMemoryTest, ListThatFillsMemoryEndsLikeAFailedRead) {
 // on through it and writes what it can.
 class RunWriteFailureTest : public testing::Test {
 protected:
-  void SetUp() override {
-    if (kWindows) {
-      GTEST_SKIP() << "Windows has no SIGPIPE or SIGXFSZ, whose default "
-                      "action these tests show the program to override";
-    }
-    writeFile(dir.path() / "booklist.dat", kTenRecords);
-  }
+  void SetUp() override { writeFile(dir.path() / "booklist.dat", kTenRecords); }
 
   [[nodiscard]] const fs::path &path() const { return dir.path(); }
 
@@ -288,11 +285,14 @@ TEST_F(RunWriteFailureTest, ReaderGoneStillWritesTheReport) {
       runCommand(path(), programCommand(), Output::kClosedPipe);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
-  EXPECT_EQ(kBadList, readFile(path() / "badlist.dat"));
+  EXPECT_EQ(inTextMode(kBadList), readFile(path() / "badlist.dat"));
 }
 
 // The limit applies to standard output, a file here, as to badlist.dat.
 TEST_F(RunWriteFailureTest, FileSizeLimitKeepsTheBytesItAllows) {
+  if (kWindows) {
+    GTEST_SKIP() << "Windows has no file-size limit (prlimit --fsize)";
+  }
   const std::size_t limit = 30;
   const Outcome outcome = runCommand(
       path(), underLimit("--fsize=" + std::to_string(limit), programCommand()));
