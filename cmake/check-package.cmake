@@ -2,7 +2,9 @@
 # holds exactly the files it should and a program that keeps its protections
 # and, run from the package on the sample list, prints what the README shows.
 # A .deb must also depend on the C library, pass lintian with no tag at all
-# and pass Debian's hardening-check, which reads a dynamic program.
+# and pass Debian's hardening-check, which reads a dynamic program. The source
+# tarball must hold no .git and no build tree, and build and pass its tests
+# on its own.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -38,14 +40,23 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "/" root "${unpacked}/${name}")
   endif()
 
-  if(package MATCHES "\\.zip$")
+  if(name STREQUAL "${CPACK_SOURCE_PACKAGE_FILE_NAME}.tar.gz")
+    file(GLOB unwanted LIST_DIRECTORIES ON "${root}.git" "${root}build")
+    if(unwanted)
+      message(FATAL_ERROR "${name} holds ${unwanted}")
+    endif()
+    run(${CMAKE_COMMAND} -E chdir "${root}" ${CMAKE_COMMAND} --workflow --preset test)
+    message(STATUS "checked ${name}")
+    continue()
+  elseif(package MATCHES "\\.zip$")
     set(program "lending.exe")
-    set(expected LICENSE README.md booklist.dat lending.exe)
+    set(expected LICENSE NEWS.md README.md booklist.dat lending.exe)
   else()
     set(program "bin/lending")
-    set(expected bin/lending share/doc/lending/README.md
-        share/doc/lending/booklist.dat share/doc/lending/changelog.gz
-        share/doc/lending/copyright share/man/man1/lending.1.gz)
+    set(expected bin/lending share/doc/lending/NEWS.md
+        share/doc/lending/README.md share/doc/lending/booklist.dat
+        share/doc/lending/changelog.gz share/doc/lending/copyright
+        share/man/man1/lending.1.gz)
   endif()
   file(GLOB_RECURSE files LIST_DIRECTORIES OFF RELATIVE "${unpacked}" "${unpacked}/*")
   string(REPLACE "${unpacked}/" "" prefix "${root}")

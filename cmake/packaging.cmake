@@ -1,7 +1,8 @@
 # Install rules and packages: on Linux a tarball, or a .deb from a build whose
-# program is linked dynamically, and a zip on Windows. Each package carries
-# the program of its own build tree, and cmake/check-package.cmake checks each
-# where it is made.
+# program is linked dynamically, and a zip on Windows; and the source tarball.
+# Each package carries the program of its own build tree, has a SHA-256
+# checksum beside it, and is checked by cmake/check-package.cmake where it is
+# made.
 
 include(GNUInstallDirs)
 # Directories get the same modes whatever the builder's umask.
@@ -9,17 +10,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
 
-# The version is written once, in project(); the manual page and the newest
-# changelog entry must state the same.
-file(STRINGS doc/lending.1 page_header LIMIT_COUNT 1)
-file(STRINGS packaging/debian/changelog newest_entry LIMIT_COUNT 1)
-if(NOT page_header MATCHES "\"lending ${PROJECT_VERSION}\"" OR
-   NOT newest_entry MATCHES "^lending \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "version ${PROJECT_VERSION} differs from doc/lending.1 "
-    "(${page_header}) or packaging/debian/changelog (${newest_entry})")
-endif()
+set(LENDING_MAINTAINER "lending maintainers <maintainers@lending.invalid>")
+include(cmake/release.cmake)
 
-set(CPACK_PACKAGE_CONTACT "lending maintainers <maintainers@lending.invalid>")
+set(CPACK_PACKAGE_CONTACT "${LENDING_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
   "lending models a lending library (books, loans and an overdue report) and
@@ -28,6 +22,11 @@ read from booklist.dat with a report of overdue loans written to badlist.dat.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The source tarball holds what git tracks, and no build tree.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/out/")
 # Read by cpack for each generator: it sets the time that every packaged file
 # gets, and refuses a .deb of a statically linked program.
 configure_file(cmake/cpack_options.cmake.in cpack_options.cmake @ONLY)
@@ -39,7 +38,7 @@ if(WIN32)
   # One folder: the program with the README and the sample list beside it, so
   # that it runs where it is unpacked.
   install(TARGETS lending RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE data/booklist.dat DESTINATION .)
+  install(FILES README.md NEWS.md LICENSE data/booklist.dat DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   include(CPack)
   return()
@@ -56,24 +55,25 @@ endif()
 
 # Debian installs the manual page and the changelog compressed. gzip -n
 # leaves the name and time out of the header, so the bytes are the same on
-# every build. Sets `result` to the compressed file.
+# every build. Sets `result` to the compressed copy of the file `source`, made
+# by cmake/release.cmake.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 function(lending_compress source result)
   get_filename_component(name ${source} NAME)
   set(copy ${PROJECT_BINARY_DIR}/compressed/${name})
   add_custom_command(OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     COMMAND ${GZIP_PROGRAM} -9nf ${copy}
     DEPENDS ${source}
     VERBATIM)
   set(${result} ${copy}.gz PARENT_SCOPE)
 endfunction()
-lending_compress(doc/lending.1 manual_page)
-lending_compress(packaging/debian/changelog changelog)
+lending_compress(${PROJECT_BINARY_DIR}/lending.1 manual_page)
+lending_compress(${PROJECT_BINARY_DIR}/changelog changelog)
 add_custom_target(compressed_docs ALL DEPENDS ${manual_page} ${changelog})
 
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md data/booklist.dat packaging/debian/copyright
+install(FILES README.md NEWS.md data/booklist.dat packaging/debian/copyright
               ${changelog}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
