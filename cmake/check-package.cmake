@@ -77,8 +77,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")
     execute_process(COMMAND ${dpkg_deb} -f "${package}" Depends
                     OUTPUT_VARIABLE depends)
-    if(NOT depends MATCHES "(^|, )libc6 ")
-      message(FATAL_ERROR "${name} does not depend on libc6: ${depends}")
+    if(NOT depends MATCHES "(^|, )libc6 " OR depends MATCHES "-cross")
+      message(FATAL_ERROR "${name} does not depend on Debian's libc6 of its "
+                          "architecture: ${depends}")
     endif()
     require_tool(lintian lintian lintian)
     run(${lintian} --fail-on error,warning,info,pedantic --display-info
@@ -87,7 +88,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     # add or that depend on the code (fortified calls), so only these count.
     require_tool(hardening_check hardening-check devscripts)
     execute_process(COMMAND ${hardening_check} "${root}bin/lending"
-                    OUTPUT_VARIABLE protections)
+                    OUTPUT_VARIABLE protections ERROR_VARIABLE ignored)
     foreach(protection "Position Independent Executable" "Stack protected"
                        "Read-only relocations" "Immediate binding")
       if(NOT protections MATCHES "\n ${protection}: yes\n")

@@ -87,6 +87,26 @@ else()
   set(CPACK_GENERATOR DEB)
 endif()
 set(CPACK_LENDING_STATIC ${LENDING_STATIC})
+# A cross-built .deb is for the Debian architecture of its compiler, not of
+# this machine, and its Depends come from that architecture's own libraries,
+# which dpkg-shlibdeps reads: say so now rather than when it fails.
+if(CMAKE_CROSSCOMPILING AND NOT LENDING_STATIC)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+                  OUTPUT_VARIABLE triple OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND dpkg-architecture -t ${triple} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(library libstdc++6:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+  execute_process(COMMAND dpkg-query -W ${library}
+                  RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+  if(missing)
+    message(FATAL_ERROR "The .deb for ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} "
+      "depends on its own Debian libraries: run `dpkg --add-architecture "
+      "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}`, `apt-get update` and "
+      "`apt-get install ${library}`.")
+  endif()
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
