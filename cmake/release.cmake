@@ -3,15 +3,6 @@
 # From them this makes the manual page's header and the Debian changelog, and
 # sets LENDING_RELEASE_EPOCH, the release date in seconds since 1970.
 
-file(READ NEWS.md news)
-set(heading "## ([0-9.]+) \\(([0-9]+)-([0-9]+)-([0-9]+) ([0-9]+):([0-9]+) UTC\\)\n")
-string(REGEX MATCH "\n${heading}" newest "${news}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "project(VERSION ${PROJECT_VERSION}), but the newest "
-    "entry of NEWS.md is '${newest}': give the release its entry, headed "
-    "'## ${PROJECT_VERSION} (YYYY-MM-DD hh:mm UTC)'")
-endif()
-
 # Sets OUT to the time YEAR-MONTH-DAY HOUR:MINUTE UTC as Debian's changelog
 # writes it, such as "Tue, 15 Dec 2026 09:30:00 +0000", and EPOCH to its
 # seconds since 1970.
@@ -36,29 +27,46 @@ function(lending_time year month day hour minute out epoch)
   set(${epoch} ${seconds} PARENT_SCOPE)
 endfunction()
 
-set(LENDING_RELEASE_DATE ${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4})
-lending_time(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} ${CMAKE_MATCH_5}
-             ${CMAKE_MATCH_6} ignored LENDING_RELEASE_EPOCH)
-configure_file(doc/lending.1.in lending.1 @ONLY)
-
-# Debian's changelog: each entry of NEWS.md, its items as Debian writes them.
-# The entries go through a list, whose separator their text may hold.
+# Each entry of NEWS.md, from the newest, with its items as Debian's changelog
+# writes them. The entries go through a list, whose separator their text may
+# hold.
+file(READ NEWS.md news)
 string(ASCII 31 separator)
 string(REPLACE ";" "${separator}" news "${news}")
-string(REGEX MATCHALL "${heading}\n[^#]*" entries "${news}")
+string(REPLACE "\n## " ";## " entries "${news}")
+list(POP_FRONT entries) # the page's title
+set(heading "## ([0-9.]+) \\(([0-9]+)-([0-9]+)-([0-9]+) ([0-9]+):([0-9]+) UTC\\)")
 set(debian_changelog "")
 foreach(entry IN LISTS entries)
-  string(REGEX MATCH "^${heading}\n(.*[^\n])\n*$" ignored "${entry}")
+  if(NOT entry MATCHES "^${heading}\n\n(.*[^\n])\n*$")
+    string(REGEX MATCH "^[^\n]*" entry "${entry}")
+    message(FATAL_ERROR "NEWS.md: '${entry}' is not headed "
+      "'## VERSION (YYYY-MM-DD hh:mm UTC)' with its items after a blank line")
+  endif()
   set(version ${CMAKE_MATCH_1})
   set(items "${CMAKE_MATCH_7}")
   lending_time(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} ${CMAKE_MATCH_5}
-               ${CMAKE_MATCH_6} time ignored)
+               ${CMAKE_MATCH_6} time epoch)
+  if(NOT DEFINED LENDING_RELEASE_EPOCH)
+    if(NOT version STREQUAL PROJECT_VERSION)
+      message(FATAL_ERROR "project(VERSION ${PROJECT_VERSION}), but the newest "
+        "entry of NEWS.md is ${version}: give the release its entry, headed "
+        "'## ${PROJECT_VERSION} (YYYY-MM-DD hh:mm UTC)'")
+    endif()
+    set(LENDING_RELEASE_DATE ${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4})
+    set(LENDING_RELEASE_EPOCH ${epoch})
+  endif()
   string(REGEX REPLACE "(^|\n)  " "\\1    " items "${items}")
   string(REGEX REPLACE "(^|\n)- " "\\1  * " items "${items}")
   string(APPEND debian_changelog
     "${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n${items}\n\n"
     " -- ${LENDING_MAINTAINER}  ${time}\n\n")
 endforeach()
+if(NOT DEFINED LENDING_RELEASE_EPOCH)
+  message(FATAL_ERROR "NEWS.md has no entry for ${PROJECT_VERSION}")
+endif()
+configure_file(doc/lending.1.in lending.1 @ONLY)
+
 string(REGEX REPLACE "\n\n$" "\n" debian_changelog "${debian_changelog}")
 string(REPLACE "${separator}" ";" debian_changelog "${debian_changelog}")
 # Written only when it changes, so that it is not compressed again for nothing.
