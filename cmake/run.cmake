@@ -3,16 +3,12 @@
 # Exit status 1 is the program's normal status, so it is shown rather than
 # treated as a failure.
 #
-# FACTS, when given, names the build's program-facts.cmake: the program then
-# runs under that build's emulator. With CHECK, the run also fails unless it
+# FACTS names the build's program-facts.cmake: the program runs under that
+# build's emulator, if it has one. With CHECK, the run also fails unless it
 # prints what the README shows, line ends aside.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
-set(EMULATOR "")
-set(TEXT_MODE_CRLF OFF)
-if(FACTS)
-  include(${FACTS})
-endif()
+include(${FACTS})
 
 file(REMOVE_RECURSE "${RUN_DIR}")
 file(MAKE_DIRECTORY "${RUN_DIR}")
