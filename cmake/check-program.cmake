@@ -2,8 +2,8 @@
 # it. FACTS names the build's program-facts.cmake: how the program is linked,
 # its own object files and the toolchain's tools.
 #
-# - Its own code checks its stack canaries: the program's object files call
-#   the stack protector's failure handler.
+# - Its own code checks its stack canaries: it calls the stack protector's
+#   failure handler.
 # - ELF: relocations read-only after start (GNU_RELRO) and a stack that cannot
 #   hold code (GNU_STACK without E). A dynamic program is a PIE (type DYN with
 #   an interpreter) bound at start (BIND_NOW). A static one is a static PIE
@@ -33,7 +33,14 @@ function(output_of variable)
   set(${variable} "${out}" PARENT_SCOPE)
 endfunction()
 
-output_of(symbols ${NM} -C ${OBJECTS})
+# The program's own code: in a dynamic program, what it imports from the
+# libraries, whatever link-time optimisation made of its object files; in a
+# static one, which holds the libraries' code too, its object files.
+if(LINK STREQUAL "dynamic")
+  output_of(symbols ${NM} -C -D "${PROGRAM}")
+else()
+  output_of(symbols ${NM} -C ${OBJECTS})
+endif()
 expect("its own code checks no stack canary" symbols MATCHES "__stack_chk_fail")
 if(STDLIB_NAMESPACE)
   string(FIND "${symbols}" "${STDLIB_NAMESPACE}" found)
