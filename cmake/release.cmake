@@ -24,8 +24,8 @@ math(EXPR seconds "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MAT
 math(EXPR offset "${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60")
 if(NOT version STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "project(VERSION ${PROJECT_VERSION}), but the newest entry "
-    "of debian/changelog is ${version}: add the release's entry with "
-    "`dch -v ${PROJECT_VERSION}`")
+    "of debian/changelog is ${version}: both must name the release, whose "
+    "entry `dch -v ${PROJECT_VERSION}` adds")
 endif()
 
 # Days since 1970 of a calendar whose year starts in March.
