@@ -10,10 +10,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 # An entry opens with its version and closes with its maintainer and time.
 file(STRINGS debian/changelog entry REGEX "^(${PROJECT_NAME} | -- )" LIMIT_COUNT 2)
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(JOIN months | month_names)
 if(entry MATCHES "^${PROJECT_NAME} \\(([^)]+)\\)")
   set(version ${CMAKE_MATCH_1})
 endif()
-if(NOT version OR NOT entry MATCHES ";.*>  ..., ([0-9]+) (...) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([+-])([0-9][0-9])([0-9][0-9])$")
+if(NOT version OR NOT entry MATCHES ";.*>  ..., ([0-9]+) (${month_names}) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([+-])([0-9][0-9])([0-9][0-9])$")
   message(FATAL_ERROR "debian/changelog: its newest entry is not as dch writes it")
 endif()
 list(FIND months ${CMAKE_MATCH_2} month)
