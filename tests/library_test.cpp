@@ -55,46 +55,39 @@ class LibraryTest : public testing::Test {
   InTempDir dir;
 };
 
-TEST_F(LibraryTest, NothingOverdueLeavesAnEmptyFile) {
-  const Report r = reportOn({{0, 0}, {45, 200}}, 165);
-  EXPECT_EQ("", r.console);
-  EXPECT_EQ("", r.file);
-}
-
-TEST_F(LibraryTest, EmptyLibraryCreatesAnEmptyFile) {
-  const Report r = reportOn({}, 165);
-  EXPECT_EQ("", r.console);
-  EXPECT_EQ("", r.file);
-}
-
-TEST_F(LibraryTest, ReportsOnlyLoansDueBeforeToday) {
-  const Report r = reportOn({{10, 164}, {11, 165}, {12, 166}, {13, -5}}, 165);
-  EXPECT_EQ(" Found overdue book loaned to borrower 10\n"
-            " Found overdue book loaned to borrower 13\n",
-            r.console);
-  EXPECT_EQ(inTextMode(" Overdue borrower id is 10\n"
-                       " Overdue borrower id is 13\n"),
-            r.file);
-}
-
-TEST_F(LibraryTest, SameBorrowerTwiceGivesTwoLines) {
-  const Report r = reportOn({{67, 150}, {0, 0}, {67, 155}}, 165);
-  EXPECT_EQ(" Found overdue book loaned to borrower 67\n"
-            " Found overdue book loaned to borrower 67\n",
-            r.console);
-  EXPECT_EQ(inTextMode(" Overdue borrower id is 67\n"
-                       " Overdue borrower id is 67\n"),
-            r.file);
-}
-
-TEST_F(LibraryTest, NegativeBorrowerIdKeepsItsSign) {
-  const Report r = reportOn({{-2147483647 - 1, 1}, {-7, 1}}, 165);
-  EXPECT_EQ(" Found overdue book loaned to borrower -2147483648\n"
-            " Found overdue book loaned to borrower -7\n",
-            r.console);
-  EXPECT_EQ(inTextMode(" Overdue borrower id is -2147483648\n"
-                       " Overdue borrower id is -7\n"),
-            r.file);
+// One line on the console and one in a new badlist.dat for each loan due
+// before today, in list order.
+TEST_F(LibraryTest, ReportsEachLoanDueBeforeToday) {
+  struct Case {
+    std::string what;
+    std::vector<Loan> loans;
+    std::vector<std::string> overdueIds;
+  };
+  const std::vector<Case> cases = {
+      {"nothing overdue leaves an empty file", {{0, 0}, {45, 200}}, {}},
+      {"an empty library creates an empty file", {}, {}},
+      {"only loans due before today",
+       {{10, 164}, {11, 165}, {12, 166}, {13, -5}},
+       {"10", "13"}},
+      {"the same borrower twice gives two lines",
+       {{67, 150}, {0, 0}, {67, 155}},
+       {"67", "67"}},
+      {"a negative borrower id keeps its sign",
+       {{-2147483647 - 1, 1}, {-7, 1}},
+       {"-2147483648", "-7"}},
+  };
+  for (const Case &c : cases) {
+    std::string console;
+    std::string file;
+    for (const std::string &id : c.overdueIds) {
+      console += " Found overdue book loaned to borrower " + id + "\n";
+      file += " Overdue borrower id is " + id + "\n";
+    }
+    std::filesystem::remove("badlist.dat");
+    const Report r = reportOn(c.loans, 165);
+    EXPECT_EQ(console, r.console) << c.what;
+    EXPECT_EQ(inTextMode(file), r.file) << c.what;
+  }
 }
 
 TEST_F(LibraryTest, EachLineIsFlushedAfterItsNewline) {
