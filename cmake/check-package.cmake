@@ -1,12 +1,8 @@
 # Run by cpack after it makes each package: fails unless every package it made
 # holds exactly the files it should and a program that keeps its protections
 # and, run from the package on the sample list, prints what the README shows.
-# The source tarball, on its own, must build the release's package again,
-# byte for byte: run after that package is made, as the release workflow
-# does.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
-get_filename_component(cmake_bin "${CMAKE_COMMAND}" DIRECTORY)
 
 # Runs COMMAND and fails with its output if it fails.
 function(run)
@@ -25,26 +21,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "/" root "${unpacked}/${name}")
 
-  if(name STREQUAL "${CPACK_SOURCE_PACKAGE_FILE_NAME}.tar.gz")
-    run(${CMAKE_COMMAND} -E chdir "${root}" ${CMAKE_COMMAND} --preset release)
-    run(${CMAKE_COMMAND} -E chdir "${root}" ${CMAKE_COMMAND} --build --preset release)
-    # It finds the release's time itself, unless the caller chose another.
-    set(unset_time "")
-    if(NOT CPACK_LENDING_TIME_CHOSEN)
-      set(unset_time --unset=SOURCE_DATE_EPOCH)
-    endif()
-    run(${CMAKE_COMMAND} -E chdir "${root}" ${CMAKE_COMMAND} -E env ${unset_time}
-        ${cmake_bin}/cpack --preset release -D CPACK_POST_BUILD_SCRIPTS=)
-    file(GLOB rebuilt "${root}build/release/*-${CPACK_SYSTEM_NAME}.tar.gz")
-    get_filename_component(release "${rebuilt}" NAME)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${rebuilt}"
-                    "${CPACK_PACKAGE_DIRECTORY}/${release}" RESULT_VARIABLE differs)
-    if(differs)
-      message(FATAL_ERROR "${name} builds ${release} again with other bytes")
-    endif()
-    message(STATUS "checked ${name}")
-    continue()
-  elseif(package MATCHES "\\.zip$")
+  if(package MATCHES "\\.zip$")
     set(program "lending.exe")
     set(expected LICENSE NEWS.md README.md booklist.dat lending.exe)
   else()

@@ -1,8 +1,12 @@
-# Install rules and packages: a tarball on Linux and a zip on Windows, and the
-# source tarball. Each package carries the program of its own build tree, has
-# a SHA-256 checksum beside it, and is checked by cmake/check-package.cmake
-# where it is made. Debian's packages are made by debian/, from these install
-# rules.
+# Install rules and packages: a tarball on Linux and a zip on Windows. Each
+# package carries the program of its own build tree, has a SHA-256 checksum
+# beside it, and is checked by cmake/check-package.cmake where it is made.
+# Debian's packages are made by debian/, from these install rules, and the
+# source tarball by git archive.
+#
+# Packages of one release are the same bytes wherever they are built when
+# SOURCE_DATE_EPOCH names the release's time: cpack gives it to every file,
+# and the manual page takes its date from it.
 
 include(GNUInstallDirs)
 # Directories get the same modes whatever the builder's umask.
@@ -10,20 +14,12 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
 
-include(cmake/release.cmake)
+# The day of SOURCE_DATE_EPOCH when it is set, else today's.
+string(TIMESTAMP LENDING_RELEASE_DATE "%Y-%m-%d" UTC)
+configure_file(doc/lending.1.in lending.1 @ONLY)
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
-# The source tarball holds the files git tracks, which cpack gathers in this
-# folder when it makes it.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_INSTALLED_DIRECTORIES "${PROJECT_BINARY_DIR}/source-files;/")
-set(CPACK_SOURCE_IGNORE_FILES "")
-# Read by cpack for each package: it gives every file the release's time and
-# gathers the source tarball's files.
-configure_file(cmake/cpack_options.cmake.in cpack_options.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check-package.cmake)
 set(CPACK_LENDING_PROGRAM_FACTS ${LENDING_PROGRAM_FACTS})
 

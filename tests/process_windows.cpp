@@ -21,7 +21,7 @@ std::wstring quoted(const std::wstring &word) {
       ++backslashes;
       continue;
     }
-    out.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    out.append(c == L'"' ? (2 * backslashes) + 1 : backslashes, L'\\');
     out += c;
     backslashes = 0;
   }
