@@ -1,6 +1,7 @@
-# Fails unless PROGRAM keeps the protections that cmake/hardening.cmake gives
-# it. FACTS names the build's program-facts.cmake: how the program is linked,
-# its own object files and the toolchain's tools.
+# Fails unless PROGRAM keeps the protections of cmake/hardening.cmake that
+# can be read off a program, and holds no path of the source folder. FACTS
+# names the build's program-facts.cmake: how the program is linked, its own
+# object files, the toolchain's tools and the source folder.
 #
 # - Its own code checks its stack canaries: it calls the stack protector's
 #   failure handler.
@@ -13,6 +14,8 @@
 #   (DllCharacteristics HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT), and,
 #   linked statically, no DLL beside Windows's own.
 # - A program built against libc++ holds libc++'s names.
+# - No build path: the source folder's path, in which every build tree of the
+#   presets lies, is nowhere in the program.
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
 
@@ -46,6 +49,10 @@ if(STDLIB_NAMESPACE)
   string(FIND "${symbols}" "${STDLIB_NAMESPACE}" found)
   expect("its own code uses no ${STDLIB_NAMESPACE}" NOT found EQUAL -1)
 endif()
+
+file(STRINGS "${PROGRAM}" strings)
+string(FIND "${strings}" "${SOURCE_DIR}" found)
+expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
 
 if(FORMAT STREQUAL "ELF")
   output_of(headers ${READELF} -hldW "${PROGRAM}")
@@ -95,6 +102,6 @@ else()
 endif()
 
 if(failures)
-  message(FATAL_ERROR "${PROGRAM} has lost protections:${failures}")
+  message(FATAL_ERROR "${PROGRAM} fails its checks:${failures}")
 endif()
 message(STATUS "${PROGRAM} keeps its protections")

@@ -5,7 +5,9 @@
 #
 # Every program is a PIE. lending_link_statically(TARGET) links one
 # statically: as a static PIE where the toolchain can, else as a plain static
-# program. cmake/check-program.cmake checks what this file promises.
+# program. cmake/check-program.cmake checks the canaries, the form of the
+# program and its relocations and stack, and that it holds no build path;
+# nothing checks the rest (SECURITY.md says which).
 
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
@@ -71,11 +73,17 @@ endif()
 
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection where the processor has it (x86's CET, ARM's branch protection).
-# The source folder's path is left out of what the compiler writes into the
-# program, so that no build path reaches a shipped one.
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection=full
-  -mbranch-protection=standard -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  -mbranch-protection=standard)
+# The source folder's path is left out of what the compiler writes into the
+# program, so that no build path reaches a shipped one. The probe names no
+# path: it would split one with a space in it.
+check_cxx_compiler_flag(-ffile-prefix-map=old=new LENDING_CXX_ACCEPTS_file_prefix_map)
+if(LENDING_CXX_ACCEPTS_file_prefix_map)
+  target_compile_options(lending_options INTERFACE
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+endif()
 # mingw-w64 links the canaries' runtime, libssp, only when the flag is also
 # given to the link.
 if(LENDING_CXX_ACCEPTS_fstack_protector_strong)

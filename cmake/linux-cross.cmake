@@ -15,12 +15,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and test discovery run under qemu, named after the triple's processor,
-# but for 32-bit x86 and ARM, named after their family, and POWER, which qemu
-# calls ppc. It starts static programs with no library path, so the presets
-# link the tests statically too.
+# Tests and test discovery run under qemu, named after the triple's processor
+# (qemu-aarch64, qemu-arm, qemu-s390x), with the cross compiler's libraries
+# as the target's.
 string(REGEX REPLACE "-.*" "" qemu_target ${LENDING_CROSS_TRIPLE})
-string(REGEX REPLACE "^i.86$" "i386" qemu_target ${qemu_target})
-string(REGEX REPLACE "^arm(v.*)?$" "arm" qemu_target ${qemu_target})
-string(REGEX REPLACE "^powerpc" "ppc" qemu_target ${qemu_target})
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-${qemu_target})
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    /usr/bin/qemu-${qemu_target} -L /usr/${LENDING_CROSS_TRIPLE})
