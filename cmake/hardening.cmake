@@ -77,11 +77,14 @@ lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection=full
   -mbranch-protection=standard)
 # The source folder's path is left out of what the compiler writes into the
-# program, so that no build path reaches a shipped one. The probe names no
-# path: it would split one with a space in it.
+# program, so that no build path reaches a shipped one; the link gets the
+# flag too, as link-time optimisation compiles there. The probe names no path:
+# it would split one with a space in it.
 check_cxx_compiler_flag(-ffile-prefix-map=old=new LENDING_CXX_ACCEPTS_file_prefix_map)
 if(LENDING_CXX_ACCEPTS_file_prefix_map)
   target_compile_options(lending_options INTERFACE
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  target_link_options(lending_options INTERFACE
     "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 endif()
 # mingw-w64 links the canaries' runtime, libssp, only when the flag is also
