@@ -15,7 +15,8 @@
 #   linked statically, no DLL beside Windows's own.
 # - A program built against libc++ holds libc++'s names.
 # - No build path: the source folder's path, in which every build tree of the
-#   presets lies, is nowhere in the program.
+#   presets lies, is nowhere in the program, unless it is built with the
+#   sanitizers.
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
 
@@ -50,9 +51,13 @@ if(STDLIB_NAMESPACE)
   expect("its own code uses no ${STDLIB_NAMESPACE}" NOT found EQUAL -1)
 endif()
 
-file(STRINGS "${PROGRAM}" strings)
-string(FIND "${strings}" "${SOURCE_DIR}" found)
-expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
+# The sanitizers write the paths of the sources into the checks they add,
+# whatever -ffile-prefix-map says; a sanitized program ships nowhere.
+if(NOT SANITIZED)
+  file(STRINGS "${PROGRAM}" strings)
+  string(FIND "${strings}" "${SOURCE_DIR}" found)
+  expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
+endif()
 
 if(FORMAT STREQUAL "ELF")
   output_of(headers ${READELF} -hldW "${PROGRAM}")
