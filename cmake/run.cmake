@@ -1,7 +1,7 @@
-# Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list SAMPLE
-# (data/booklist.dat unless given), then prints the program's output, its exit
-# status and the badlist.dat it left. Exit status 1 is the program's normal
-# status, so it is shown rather than treated as a failure.
+# Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list
+# data/booklist.dat, then prints the program's output, its exit status and
+# the badlist.dat it left. Exit status 1 is the program's normal status, so
+# it is shown rather than treated as a failure.
 #
 # FACTS, if given, names a build's program-facts.cmake: the program runs under
 # that build's emulator, if it has one. With CHECK, the run also fails unless
@@ -11,13 +11,10 @@ set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 if(FACTS)
   include(${FACTS})
 endif()
-if(NOT SAMPLE)
-  set(SAMPLE "${source_dir}/data/booklist.dat")
-endif()
 
 file(REMOVE_RECURSE "${RUN_DIR}")
 file(MAKE_DIRECTORY "${RUN_DIR}")
-file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
+file(COPY "${source_dir}/data/booklist.dat" DESTINATION "${RUN_DIR}")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
                 OUTPUT_FILE "${RUN_DIR}/stdout" RESULT_VARIABLE status)
 file(READ "${RUN_DIR}/stdout" out)
