@@ -44,6 +44,6 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       -P ${source_dir}/cmake/check-program.cmake)
   run(${CMAKE_COMMAND} -DPROGRAM=${root}${program}
       -DFACTS=${CPACK_LENDING_PROGRAM_FACTS} -DRUN_DIR=${unpacked}-run
-      -DCHECK=ON -P ${source_dir}/cmake/run.cmake)
+      -DCHECK=ON -DSTOP=ON -P ${source_dir}/cmake/run.cmake)
   message(STATUS "checked ${name}")
 endforeach()

@@ -54,7 +54,8 @@ endif()
 # The sanitizers write the paths of the sources into the checks they add,
 # whatever -ffile-prefix-map says; a sanitized program ships nowhere.
 if(NOT SANITIZED)
-  file(STRINGS "${PROGRAM}" strings)
+  # Read as UTF-8, a path with letters beyond ASCII is not split.
+  file(STRINGS "${PROGRAM}" strings ENCODING UTF-8)
   string(FIND "${strings}" "${SOURCE_DIR}" found)
   expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
 endif()

@@ -10,7 +10,6 @@
 # nothing checks the rest (SECURITY.md says which).
 
 include(CheckCXXCompilerFlag)
-include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
@@ -49,27 +48,9 @@ if(NOT LENDING_SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 endif()
 
-# Bounds checks in the C++ standard library: libstdc++'s assertions, and
-# libc++'s hardening mode (libc++ 18 on) or its basic assertions (libc++ 14).
+# Bounds checks in libstdc++. libc++'s are left off: the libcxx preset ships
+# nothing, and the asan preset catches reads out of bounds.
 target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
-check_cxx_source_compiles([[
-#include <cstddef>
-#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION < 180000
-#error "not libc++ 18 or later"
-#endif
-int main() {}]] LENDING_LIBCXX_HAS_HARDENING_MODES)
-check_cxx_source_compiles([[
-#include <cstddef>
-#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 15000
-#error "not libc++ 14 or earlier"
-#endif
-int main() {}]] LENDING_LIBCXX_HAS_DEBUG_LEVELS)
-if(LENDING_LIBCXX_HAS_HARDENING_MODES)
-  target_compile_definitions(lending_options INTERFACE
-    _LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST)
-elseif(LENDING_LIBCXX_HAS_DEBUG_LEVELS)
-  target_compile_definitions(lending_options INTERFACE _LIBCPP_DEBUG=0)
-endif()
 
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection where the processor has it (x86's CET, ARM's branch protection).
