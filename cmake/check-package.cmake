@@ -1,6 +1,7 @@
 # Run by cpack after it makes each package: fails unless every package it made
 # holds exactly the files it should and a program that keeps its protections
-# and, run from the package on the sample list, prints what the README shows.
+# and, run from the package on the package's sample list, prints what the
+# README shows.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -23,9 +24,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
 
   if(package MATCHES "\\.zip$")
     set(program "lending.exe")
+    set(sample "booklist.dat")
     set(expected LICENSE NEWS.md README.md booklist.dat lending.exe)
   else()
     set(program "bin/lending")
+    set(sample "share/doc/lending/booklist.dat")
     set(expected bin/lending share/doc/lending/LICENSE
         share/doc/lending/NEWS.md share/doc/lending/README.md
         share/doc/lending/booklist.dat share/man/man1/lending.1)
@@ -44,6 +47,6 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       -P ${source_dir}/cmake/check-program.cmake)
   run(${CMAKE_COMMAND} -DPROGRAM=${root}${program}
       -DFACTS=${CPACK_LENDING_PROGRAM_FACTS} -DRUN_DIR=${unpacked}-run
-      -DCHECK=ON -DSTOP=ON -P ${source_dir}/cmake/run.cmake)
+      -DSAMPLE=${root}${sample} -DCHECK=ON -DSTOP=ON -P ${source_dir}/cmake/run.cmake)
   message(STATUS "checked ${name}")
 endforeach()

@@ -1,5 +1,5 @@
-# Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list
-# data/booklist.dat, then prints the program's output, its exit status and
+# Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list SAMPLE
+# (data/booklist.dat unless given), then prints the program's output, its exit status and
 # the badlist.dat it left. Exit status 1 is the program's normal status, so
 # it is shown rather than treated as a failure.
 #
@@ -15,7 +15,10 @@ endif()
 
 file(REMOVE_RECURSE "${RUN_DIR}")
 file(MAKE_DIRECTORY "${RUN_DIR}")
-file(COPY "${source_dir}/data/booklist.dat" DESTINATION "${RUN_DIR}")
+if(NOT SAMPLE)
+  set(SAMPLE "${source_dir}/data/booklist.dat")
+endif()
+file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
                 OUTPUT_FILE "${RUN_DIR}/stdout" RESULT_VARIABLE status)
 if(STOP AND EMULATOR_STOP)
