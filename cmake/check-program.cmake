@@ -1,7 +1,5 @@
-# Fails unless PROGRAM keeps the protections of cmake/hardening.cmake that
-# can be read off a program, and holds no path of the source folder. FACTS
-# names the build's program-facts.cmake: how the program is linked, its own
-# object files, the toolchain's tools and the source folder.
+# Fails unless PROGRAM, as FACTS (the build's program-facts.cmake) describes
+# it, keeps these protections of cmake/hardening.cmake and holds no build path:
 #
 # - Its own code checks its stack canaries: it calls the stack protector's
 #   failure handler.

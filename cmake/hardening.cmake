@@ -1,13 +1,6 @@
-# Run-time protections for every program of the project, as distributions
-# build theirs: given to lending_options, so that every target gets them, each
-# only where this compiler and linker accept it, and always after the flags
-# of the one who builds, never in their place.
-#
-# Every program is a PIE. lending_link_statically(TARGET) links one
-# statically: as a static PIE where the toolchain can, else as a plain static
-# program. cmake/check-program.cmake checks the canaries, the form of the
-# program and its relocations and stack, and that it holds no build path;
-# nothing checks the rest (SECURITY.md says which).
+# Run-time protections, given to lending_options so that every target gets
+# them, each only where this compiler and linker accept it, and after the
+# flags of the one who builds. cmake/check-program.cmake checks some of them.
 
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)

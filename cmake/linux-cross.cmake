@@ -1,8 +1,6 @@
-# Cross-builds for another Linux architecture with Debian's cross compiler
-# (package g++-<triple>) and runs what it builds under qemu-user (package
-# qemu-user). The preset names the target in two cache variables:
-# LENDING_CROSS_TRIPLE, the compiler's prefix such as aarch64-linux-gnu, and
-# CMAKE_SYSTEM_PROCESSOR, as `uname -m` says it there, such as aarch64.
+# Cross-builds for another Linux architecture with Debian's g++-TRIPLE and
+# runs what it builds under qemu-user. The preset sets LENDING_CROSS_TRIPLE,
+# such as aarch64-linux-gnu, and CMAKE_SYSTEM_PROCESSOR, such as aarch64.
 set(CMAKE_SYSTEM_NAME Linux)
 # Checks run in projects of their own, which read this file again.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LENDING_CROSS_TRIPLE)

@@ -1,12 +1,6 @@
-# Install rules and packages: a tarball on Linux and a zip on Windows. Each
-# package carries the program of its own build tree, has a SHA-256 checksum
-# beside it, and is checked by cmake/check-package.cmake where it is made.
-# Debian's packages are made by debian/, from these install rules, and the
-# source tarball by git archive.
-#
-# Packages of one release are the same bytes wherever they are built when
-# SOURCE_DATE_EPOCH names the release's time: cpack gives it to every file,
-# and the manual page takes its date from it.
+# Install rules, which debian/ uses too, and packages: a tarball on Linux and
+# a zip on Windows, each with a SHA-256 checksum beside it and checked by
+# cmake/check-package.cmake where it is made.
 
 include(GNUInstallDirs)
 # Directories get the same modes whatever the builder's umask.

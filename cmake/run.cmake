@@ -1,7 +1,6 @@
 # Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list SAMPLE
-# (data/booklist.dat unless given), then prints the program's output, its exit status and
-# the badlist.dat it left. Exit status 1 is the program's normal status, so
-# it is shown rather than treated as a failure.
+# (data/booklist.dat unless given), then prints its output, its exit status,
+# which is 1 when all is well, and the badlist.dat it left.
 #
 # FACTS, if given, names a build's program-facts.cmake: the program runs under
 # that build's emulator, if it has one; with STOP, one that stays running, as
