@@ -1,5 +1,6 @@
 # Run by cpack after it makes each package: fails unless every package it made
-# holds exactly the files it should and a program that keeps its protections
+# holds exactly the files it should, each root's and of the modes that
+# cmake/check-archive.cmake allows, and a program that keeps its protections
 # and, run from the package on the package's sample list, prints what the
 # README shows.
 cmake_minimum_required(VERSION 3.25)
@@ -19,6 +20,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(unpacked "${CPACK_TOPLEVEL_DIRECTORY}/check/${name}")
   file(REMOVE_RECURSE "${unpacked}")
   file(MAKE_DIRECTORY "${unpacked}")
+  run(${CMAKE_COMMAND} -DARCHIVE=${package} -P ${source_dir}/cmake/check-archive.cmake)
   run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "/" root "${unpacked}/${name}")
 
@@ -28,10 +30,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     set(expected LICENSE NEWS.md README.md booklist.dat lending.exe)
   else()
     set(program "bin/lending")
-    set(sample "share/doc/lending/booklist.dat")
+    set(sample "share/lending/booklist.dat")
     set(expected bin/lending share/doc/lending/LICENSE
         share/doc/lending/NEWS.md share/doc/lending/README.md
-        share/doc/lending/booklist.dat share/man/man1/lending.1)
+        share/lending/booklist.dat share/man/man1/lending.1)
   endif()
   file(GLOB_RECURSE files LIST_DIRECTORIES OFF RELATIVE "${unpacked}" "${unpacked}/*")
   string(REPLACE "${unpacked}/" "" prefix "${root}")

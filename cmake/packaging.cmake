@@ -1,12 +1,11 @@
 # Install rules, which debian/ uses too, and packages: a tarball on Linux and
-# a zip on Windows, each with a SHA-256 checksum beside it and checked by
-# cmake/check-package.cmake where it is made.
+# a zip on Windows, each with a SHA-256 checksum beside it, packed again by
+# cmake/repack.cmake and checked by cmake/check-package.cmake where it is made.
 
 include(GNUInstallDirs)
-# Directories get the same modes whatever the builder's umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-  WORLD_READ WORLD_EXECUTE)
+# The sample list goes with the program's data, not its documentation, which
+# a system may leave out (Debian's dpkg path-exclude, as slim images do).
+set(LENDING_SAMPLE_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 
 # The day of SOURCE_DATE_EPOCH when it is set, else today's.
 string(TIMESTAMP LENDING_RELEASE_DATE "%Y-%m-%d" UTC)
@@ -14,7 +13,8 @@ configure_file(doc/lending.1.in lending.1 @ONLY)
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check-package.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/repack.cmake
+                             ${PROJECT_SOURCE_DIR}/cmake/check-package.cmake)
 set(CPACK_LENDING_PROGRAM_FACTS ${LENDING_PROGRAM_FACTS})
 
 if(WIN32)
@@ -29,8 +29,8 @@ endif()
 
 install(TARGETS lending RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/lending.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md NEWS.md LICENSE data/booklist.dat
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md NEWS.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES data/booklist.dat DESTINATION ${LENDING_SAMPLE_DIR})
 
 # The tarball says which processor its program is for.
 set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})

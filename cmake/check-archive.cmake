@@ -1,0 +1,23 @@
+# Fails unless every entry of the tarball or zip ARCHIVE belongs to root (uid
+# and gid 0, or the names root) and is a folder or program of mode 0755 or a
+# file of mode 0644, so that unpacking it as root into a prefix leaves the
+# prefix's folders to root, open to every user and writable by root alone.
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tvf "${ARCHIVE}"
+                OUTPUT_VARIABLE listing ERROR_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cannot list ${ARCHIVE}:\n${listing}")
+endif()
+string(REGEX REPLACE "\n$" "" listing "${listing}")
+string(REPLACE "\n" ";" entries "${listing}")
+set(wrong "")
+foreach(entry IN LISTS entries)
+  if(NOT entry MATCHES "^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) +[0-9]+ (0|root) +(0|root) ")
+    string(APPEND wrong "\n  ${entry}")
+  endif()
+endforeach()
+if(NOT entries OR wrong)
+  message(FATAL_ERROR "${ARCHIVE} holds entries not root's or of another mode:${wrong}")
+endif()
+message(STATUS "${ARCHIVE}: every entry is root's, of mode 0755 or 0644")
