@@ -1,6 +1,6 @@
 # Run-time protections, given to lending_options so that every target gets
-# them, each only where this compiler and linker accept it, and after the
-# flags of the one who builds. cmake/check-program.cmake checks some of them.
+# them, after the flags of the one who builds: the flags below that the
+# compiler or linker may refuse only where it accepts them. cmake/check-program.cmake checks some of them.
 
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
@@ -47,6 +47,9 @@ target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection where the processor has it (x86's CET, ARM's branch protection).
+# The linker marks a program for CET only when every object it links is
+# marked: on Debian 12 the release preset's static program is marked and the
+# test preset's dynamic one is not (readelf -n, 2026-12-17).
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection=full
   -mbranch-protection=standard)
