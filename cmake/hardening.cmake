@@ -51,7 +51,7 @@ target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 # marked: on Debian 12 the release preset's static program is marked and the
 # test preset's dynamic one is not (readelf -n, 2026-12-17).
 lending_compile_flags_if_accepted(
-  -fstack-protector-strong -fstack-clash-protection -fcf-protection=full
+  -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)
 # The source folder's path is left out of what the compiler writes into the
 # program, so that no build path reaches a shipped one; the link gets the
