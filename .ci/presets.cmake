@@ -1,7 +1,8 @@
 # Prints the names of the presets of KIND (configure, build, test, package or
 # workflow) that CMakePresets.json makes, but the hidden ones, a line each:
 #   cmake -DKIND=workflow -P .ci/presets.cmake
-# CI reads the project's file alone, never a contributor's CMakeUserPresets.json.
+# So CI runs the project's presets alone, never one that a contributor's
+# CMakeUserPresets.json adds.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json" json)
 string(JSON count LENGTH "${json}" "${KIND}Presets")
