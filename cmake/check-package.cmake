@@ -6,22 +6,15 @@
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
-# Runs COMMAND and fails with its output if it fails.
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE out
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "${ARGN} failed:\n${out}")
-  endif()
-endfunction()
-
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name "${package}" NAME)
   set(unpacked "${CPACK_TOPLEVEL_DIRECTORY}/check/${name}")
   file(REMOVE_RECURSE "${unpacked}")
   file(MAKE_DIRECTORY "${unpacked}")
-  run(${CMAKE_COMMAND} -DARCHIVE=${package} -P ${source_dir}/cmake/check-archive.cmake)
-  run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DARCHIVE=${package}
+                          -P ${source_dir}/cmake/check-archive.cmake COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${package}"
+                  WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "/" root "${unpacked}/${name}")
 
   if(package MATCHES "\\.zip$")
@@ -44,11 +37,12 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     message(FATAL_ERROR "${name} holds\n  ${files}\nnot\n  ${expected}")
   endif()
 
-  run(${CMAKE_COMMAND} -DPROGRAM=${root}${program}
-      -DFACTS=${CPACK_LENDING_PROGRAM_FACTS}
-      -P ${source_dir}/cmake/check-program.cmake)
-  run(${CMAKE_COMMAND} -DPROGRAM=${root}${program}
-      -DFACTS=${CPACK_LENDING_PROGRAM_FACTS} -DRUN_DIR=${unpacked}-run
-      -DSAMPLE=${root}${sample} -DCHECK=ON -DSTOP=ON -P ${source_dir}/cmake/run.cmake)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${root}${program}
+                          -DFACTS=${CPACK_LENDING_PROGRAM_FACTS}
+                          -P ${source_dir}/cmake/check-program.cmake COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${root}${program}
+                          -DFACTS=${CPACK_LENDING_PROGRAM_FACTS} -DRUN_DIR=${unpacked}-run
+                          -DSAMPLE=${root}${sample} -DCHECK=ON -DSTOP=ON
+                          -P ${source_dir}/cmake/run.cmake COMMAND_ERROR_IS_FATAL ANY)
   message(STATUS "checked ${name}")
 endforeach()

@@ -9,15 +9,6 @@
 # variables through which a builder gives these tools options are unset.
 cmake_minimum_required(VERSION 3.25)
 
-# Runs COMMAND and fails with its output if it fails.
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE out
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "${ARGN} failed:\n${out}")
-  endif()
-endfunction()
-
 set(env ${CMAKE_COMMAND} -E env --unset=TAR_OPTIONS --unset=GZIP --unset=ZIPOPT --unset=ZIP)
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
@@ -26,12 +17,14 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(unpacked "${CPACK_TOPLEVEL_DIRECTORY}/repack/${name}")
   file(REMOVE_RECURSE "${unpacked}")
   file(MAKE_DIRECTORY "${unpacked}")
-  run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
-  run(chmod -R ug-s,u=rwX,go=rX "${unpacked}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${package}"
+                  WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND chmod -R ug-s,u=rwX,go=rX "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE "${package}")
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     # CPack's archives hold no entry for the top folder.
-    run(touch "--date=@$ENV{SOURCE_DATE_EPOCH}" "${unpacked}/${top}")
+    execute_process(COMMAND touch "--date=@$ENV{SOURCE_DATE_EPOCH}" "${unpacked}/${top}"
+                    COMMAND_ERROR_IS_FATAL ANY)
   endif()
 
   if(name MATCHES "\\.zip$")
@@ -42,14 +35,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     # zip writes local times; it reads the names from its input.
     execute_process(COMMAND ${env} TZ=UTC0 zip -q -X -D "${package}" -@
                     WORKING_DIRECTORY "${unpacked}" INPUT_FILE "${unpacked}.list"
-                    ERROR_VARIABLE out RESULTS_VARIABLE results)
+                    COMMAND_ERROR_IS_FATAL ANY)
   else()
     execute_process(COMMAND ${env} tar -C "${unpacked}" --sort=name --owner=0 --group=0
                             --numeric-owner --format=gnu -cf - "${top}"
                     COMMAND ${env} gzip -9n OUTPUT_FILE "${package}"
-                    ERROR_VARIABLE out RESULTS_VARIABLE results)
-  endif()
-  if(NOT results MATCHES "^0(;0)*$")
-    message(FATAL_ERROR "packing ${name} again failed (${results}):\n${out}")
+                    COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
