@@ -1,6 +1,7 @@
 # Run-time protections, given to lending_options so that every target gets
 # them, after the flags of the one who builds: the flags below that the
-# compiler or linker may refuse only where it accepts them. cmake/check-program.cmake checks some of them.
+# compiler or linker may refuse only where it accepts them.
+# cmake/check-program.cmake checks that a built program keeps some of them.
 
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
