@@ -49,8 +49,8 @@ target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection where the processor has it (x86's CET, ARM's branch protection).
 # The linker marks a program for CET only when every object it links is
-# marked: on Debian 12 the release preset's static program is marked and the
-# test preset's dynamic one is not (readelf -n, 2026-12-17).
+# marked: on Debian 12 our objects are, but neither the release preset's
+# static program nor the test preset's dynamic one (readelf -n, 2026-12-17).
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)

@@ -1,8 +1,8 @@
 # Run by cpack after it makes each package, before cmake/check-package.cmake:
 # packs each package again so that, for one SOURCE_DATE_EPOCH, it is the same
 # bytes whoever makes it, as whatever user and umask. CPack gives every entry
-# the builder's uid and gid (before CMake 4.3, and after it unless policy
-# CMP0206 is NEW), and its folders the builder's umask.
+# the builder's uid and gid, and its folders the builder's umask (CMake 3.25,
+# a build as uid 4242 under umask 077, 2026-12-17).
 # Every entry gets u=rwX,go=rX as its mode and keeps the time CPack gave it
 # (SOURCE_DATE_EPOCH's, when set, which the top folder gets too), in name
 # order. GNU tar and gzip make a tarball whose entries are root's (0/0); zip
