@@ -42,7 +42,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                           -P ${source_dir}/cmake/check-program.cmake COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${root}${program}
                           -DFACTS=${CPACK_LENDING_PROGRAM_FACTS} -DRUN_DIR=${unpacked}-run
-                          -DSAMPLE=${root}${sample} -DCHECK=ON -DSTOP=ON
+                          -DSAMPLE=${root}${sample} -DCHECK=ON
                           -P ${source_dir}/cmake/run.cmake COMMAND_ERROR_IS_FATAL ANY)
   message(STATUS "checked ${name}")
 endforeach()

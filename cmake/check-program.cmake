@@ -1,20 +1,8 @@
 # Fails unless PROGRAM, as FACTS (the build's program-facts.cmake) describes
-# it, keeps these protections of cmake/hardening.cmake and holds no build path:
-#
-# - Its own code checks its stack canaries: it calls the stack protector's
-#   failure handler.
-# - ELF: relocations read-only after start (GNU_RELRO) and a stack that cannot
-#   hold code (GNU_STACK without E). A dynamic program is a PIE (type DYN with
-#   an interpreter) bound at start (BIND_NOW). A static one is a static PIE
-#   (type DYN, no interpreter, BIND_NOW) wherever the C library has the start
-#   file for one, rcrt1.o, else a plain static program (type EXEC).
-# - PE: a random base with high entropy and a stack that cannot hold code
-#   (DllCharacteristics HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT), and,
-#   linked statically, no DLL beside Windows's own.
-# - A program built against libc++ holds libc++'s names.
-# - No build path: the source folder's path, in which every build tree of the
-#   presets lies, is nowhere in the program, unless it is built with the
-#   sanitizers.
+# it, holds no build path and keeps the protections of cmake/hardening.cmake
+# that can be read off it; each expect() below names one. A static program
+# is a static PIE where the C library has the start file for one (rcrt1.o),
+# else a plain static program.
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
 
@@ -26,22 +14,15 @@ function(expect message)
   endif()
 endfunction()
 
-# Sets VARIABLE to what COMMAND prints on standard output; fails if it fails.
-function(output_of variable)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "cannot run ${ARGN}: ${failed}")
-  endif()
-  set(${variable} "${out}" PARENT_SCOPE)
-endfunction()
-
-# The program's own code: in a dynamic program, what it imports from the
-# libraries, whatever link-time optimisation made of its object files; in a
-# static one, which holds the libraries' code too, its object files.
+# The program's own code: what a dynamic program imports, whatever link-time
+# optimisation made of its objects; for a static one, which holds the
+# libraries' code too, its objects.
 if(LINK STREQUAL "dynamic")
-  output_of(symbols ${NM} -C -D "${PROGRAM}")
+  execute_process(COMMAND ${NM} -C -D "${PROGRAM}" OUTPUT_VARIABLE symbols
+                  COMMAND_ERROR_IS_FATAL ANY)
 else()
-  output_of(symbols ${NM} -C ${OBJECTS})
+  execute_process(COMMAND ${NM} -C ${OBJECTS} OUTPUT_VARIABLE symbols
+                  COMMAND_ERROR_IS_FATAL ANY)
 endif()
 expect("its own code checks no stack canary" symbols MATCHES "__stack_chk_fail")
 if(STDLIB_NAMESPACE)
@@ -49,17 +30,19 @@ if(STDLIB_NAMESPACE)
   expect("its own code uses no ${STDLIB_NAMESPACE}" NOT found EQUAL -1)
 endif()
 
-# The sanitizers write the paths of the sources into the checks they add,
-# whatever -ffile-prefix-map says; a sanitized program ships nowhere.
+# The sanitizers write the sources' paths into their checks, whatever
+# -ffile-prefix-map says; a sanitized program ships nowhere. The source
+# folder holds every preset's build tree; read as UTF-8, a path with letters
+# beyond ASCII is not split.
 if(NOT SANITIZED)
-  # Read as UTF-8, a path with letters beyond ASCII is not split.
   file(STRINGS "${PROGRAM}" strings ENCODING UTF-8)
   string(FIND "${strings}" "${SOURCE_DIR}" found)
   expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
 endif()
 
 if(FORMAT STREQUAL "ELF")
-  output_of(headers ${READELF} -hldW "${PROGRAM}")
+  execute_process(COMMAND ${READELF} -hldW "${PROGRAM}" OUTPUT_VARIABLE headers
+                  COMMAND_ERROR_IS_FATAL ANY)
   expect("relocations stay writable (no GNU_RELRO)" headers MATCHES " GNU_RELRO ")
   expect("the stack can hold code" headers MATCHES " GNU_STACK [^\n]* RW  ")
   set(interpreter OFF)
@@ -71,7 +54,8 @@ if(FORMAT STREQUAL "ELF")
     set(bound_at_start ON)
   endif()
   if(LINK STREQUAL "static")
-    output_of(start_file ${COMPILER} -print-file-name=rcrt1.o)
+    execute_process(COMMAND ${COMPILER} -print-file-name=rcrt1.o OUTPUT_VARIABLE start_file
+                    COMMAND_ERROR_IS_FATAL ANY)
     string(STRIP "${start_file}" start_file)
     expect("a static program has an interpreter" NOT interpreter)
     if(IS_ABSOLUTE "${start_file}")
@@ -86,7 +70,8 @@ if(FORMAT STREQUAL "ELF")
     expect("not bound at start (BIND_NOW)" bound_at_start)
   endif()
 elseif(FORMAT STREQUAL "PE")
-  output_of(headers ${OBJDUMP} -p "${PROGRAM}")
+  execute_process(COMMAND ${OBJDUMP} -p "${PROGRAM}" OUTPUT_VARIABLE headers
+                  COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCH "\nDllCharacteristics[ \t]+([0-9a-fA-F]+)" ignored "${headers}")
   # HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT: 0x20 + 0x40 + 0x100.
   math(EXPR missing "(0x0${CMAKE_MATCH_1} & 0x160) ^ 0x160")

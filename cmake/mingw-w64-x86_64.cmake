@@ -15,9 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # in, so that it runs from a folder with nothing beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Tests and test discovery run through wine, in a prefix of this build tree;
-# LENDING_EMULATOR_STOP stops its persistent wineserver once they are done.
+# Tests and test discovery run through wine, in a prefix of this build tree.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wine)
-set(LENDING_EMULATOR_STOP
-    ${CMAKE_CURRENT_LIST_DIR}/wine-run --stop ${CMAKE_BINARY_DIR}/wine)

@@ -3,9 +3,8 @@
 # which is 1 when all is well, and the badlist.dat it left.
 #
 # FACTS, if given, names a build's program-facts.cmake: the program runs under
-# that build's emulator, if it has one; with STOP, one that stays running, as
-# wine's server does, is stopped after it. With CHECK, the run also fails
-# unless it prints what the README shows, line ends aside.
+# that build's emulator, if it has one. With CHECK, the run also fails unless
+# it prints what the README shows, line ends aside.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 if(FACTS)
@@ -20,9 +19,6 @@ endif()
 file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
                 OUTPUT_FILE "${RUN_DIR}/stdout" RESULT_VARIABLE status)
-if(STOP AND EMULATOR_STOP)
-  execute_process(COMMAND ${EMULATOR_STOP} COMMAND_ERROR_IS_FATAL ANY)
-endif()
 file(READ "${RUN_DIR}/stdout" out)
 set(badlist "")
 if(EXISTS "${RUN_DIR}/badlist.dat")
