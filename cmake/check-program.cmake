@@ -1,8 +1,7 @@
 # Fails unless PROGRAM, as FACTS (the build's program-facts.cmake) describes
 # it, holds no build path and keeps the protections of cmake/hardening.cmake
-# that can be read off it; each expect() below names one. A static program
-# is a static PIE where the C library has the start file for one (rcrt1.o),
-# else a plain static program.
+# that can be read off it; each expect() below names one. LINK is dynamic,
+# static-pie or static.
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
 
@@ -53,21 +52,18 @@ if(FORMAT STREQUAL "ELF")
   if(headers MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW")
     set(bound_at_start ON)
   endif()
-  if(LINK STREQUAL "static")
-    execute_process(COMMAND ${COMPILER} -print-file-name=rcrt1.o OUTPUT_VARIABLE start_file
-                    COMMAND_ERROR_IS_FATAL ANY)
-    string(STRIP "${start_file}" start_file)
+  if(LINK STREQUAL "dynamic")
+    expect("not a PIE (type DYN)" headers MATCHES "Type: +DYN ")
+    expect("no interpreter: not dynamically linked" interpreter)
+    expect("not bound at start (BIND_NOW)" bound_at_start)
+  else()
     expect("a static program has an interpreter" NOT interpreter)
-    if(IS_ABSOLUTE "${start_file}")
+    if(LINK STREQUAL "static-pie")
       expect("not a static PIE (type DYN)" headers MATCHES "Type: +DYN ")
       expect("not bound at start (BIND_NOW)" bound_at_start)
     else()
       expect("not a plain static program (type EXEC)" headers MATCHES "Type: +EXEC ")
     endif()
-  else()
-    expect("not a PIE (type DYN)" headers MATCHES "Type: +DYN ")
-    expect("no interpreter: not dynamically linked" interpreter)
-    expect("not bound at start (BIND_NOW)" bound_at_start)
   endif()
 elseif(FORMAT STREQUAL "PE")
   execute_process(COMMAND ${OBJDUMP} -p "${PROGRAM}" OUTPUT_VARIABLE headers
