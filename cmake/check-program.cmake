@@ -1,7 +1,20 @@
 # Fails unless PROGRAM, as FACTS (the build's program-facts.cmake) describes
-# it, holds no build path and keeps the protections of cmake/hardening.cmake
-# that can be read off it; each expect() below names one. LINK is dynamic,
-# static-pie or static.
+# it, keeps these protections of cmake/hardening.cmake and holds no build path:
+#
+# - Its own code checks its stack canaries: it calls the stack protector's
+#   failure handler.
+# - ELF: relocations read-only after start (GNU_RELRO) and a stack that cannot
+#   hold code (GNU_STACK without E). A dynamic program is a PIE (type DYN with
+#   an interpreter) bound at start (BIND_NOW). A static one is a static PIE
+#   (type DYN, no interpreter, BIND_NOW) wherever the C library has the start
+#   file for one, rcrt1.o, else a plain static program (type EXEC).
+# - PE: a random base with high entropy and a stack that cannot hold code
+#   (DllCharacteristics HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT), and,
+#   linked statically, no DLL beside Windows's own.
+# - A program built against libc++ holds libc++'s names.
+# - No build path: the source folder's path, in which every build tree of the
+#   presets lies, is nowhere in the program, unless it is built with the
+#   sanitizers.
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
 
@@ -13,15 +26,22 @@ function(expect message)
   endif()
 endfunction()
 
-# The program's own code: what a dynamic program imports, whatever link-time
-# optimisation made of its objects; for a static one, which holds the
-# libraries' code too, its objects.
+# Sets VARIABLE to what COMMAND prints on standard output; fails if it fails.
+function(output_of variable)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot run ${ARGN}: ${failed}")
+  endif()
+  set(${variable} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The program's own code: in a dynamic program, what it imports from the
+# libraries, whatever link-time optimisation made of its object files; in a
+# static one, which holds the libraries' code too, its object files.
 if(LINK STREQUAL "dynamic")
-  execute_process(COMMAND ${NM} -C -D "${PROGRAM}" OUTPUT_VARIABLE symbols
-                  COMMAND_ERROR_IS_FATAL ANY)
+  output_of(symbols ${NM} -C -D "${PROGRAM}")
 else()
-  execute_process(COMMAND ${NM} -C ${OBJECTS} OUTPUT_VARIABLE symbols
-                  COMMAND_ERROR_IS_FATAL ANY)
+  output_of(symbols ${NM} -C ${OBJECTS})
 endif()
 expect("its own code checks no stack canary" symbols MATCHES "__stack_chk_fail")
 if(STDLIB_NAMESPACE)
@@ -29,19 +49,17 @@ if(STDLIB_NAMESPACE)
   expect("its own code uses no ${STDLIB_NAMESPACE}" NOT found EQUAL -1)
 endif()
 
-# The sanitizers write the sources' paths into their checks, whatever
-# -ffile-prefix-map says; a sanitized program ships nowhere. The source
-# folder holds every preset's build tree; read as UTF-8, a path with letters
-# beyond ASCII is not split.
+# The sanitizers write the paths of the sources into the checks they add,
+# whatever -ffile-prefix-map says; a sanitized program ships nowhere.
 if(NOT SANITIZED)
+  # Read as UTF-8, a path with letters beyond ASCII is not split.
   file(STRINGS "${PROGRAM}" strings ENCODING UTF-8)
   string(FIND "${strings}" "${SOURCE_DIR}" found)
   expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
 endif()
 
 if(FORMAT STREQUAL "ELF")
-  execute_process(COMMAND ${READELF} -hldW "${PROGRAM}" OUTPUT_VARIABLE headers
-                  COMMAND_ERROR_IS_FATAL ANY)
+  output_of(headers ${READELF} -hldW "${PROGRAM}")
   expect("relocations stay writable (no GNU_RELRO)" headers MATCHES " GNU_RELRO ")
   expect("the stack can hold code" headers MATCHES " GNU_STACK [^\n]* RW  ")
   set(interpreter OFF)
@@ -52,22 +70,23 @@ if(FORMAT STREQUAL "ELF")
   if(headers MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW")
     set(bound_at_start ON)
   endif()
-  if(LINK STREQUAL "dynamic")
-    expect("not a PIE (type DYN)" headers MATCHES "Type: +DYN ")
-    expect("no interpreter: not dynamically linked" interpreter)
-    expect("not bound at start (BIND_NOW)" bound_at_start)
-  else()
+  if(LINK STREQUAL "static")
+    output_of(start_file ${COMPILER} -print-file-name=rcrt1.o)
+    string(STRIP "${start_file}" start_file)
     expect("a static program has an interpreter" NOT interpreter)
-    if(LINK STREQUAL "static-pie")
+    if(IS_ABSOLUTE "${start_file}")
       expect("not a static PIE (type DYN)" headers MATCHES "Type: +DYN ")
       expect("not bound at start (BIND_NOW)" bound_at_start)
     else()
       expect("not a plain static program (type EXEC)" headers MATCHES "Type: +EXEC ")
     endif()
+  else()
+    expect("not a PIE (type DYN)" headers MATCHES "Type: +DYN ")
+    expect("no interpreter: not dynamically linked" interpreter)
+    expect("not bound at start (BIND_NOW)" bound_at_start)
   endif()
 elseif(FORMAT STREQUAL "PE")
-  execute_process(COMMAND ${OBJDUMP} -p "${PROGRAM}" OUTPUT_VARIABLE headers
-                  COMMAND_ERROR_IS_FATAL ANY)
+  output_of(headers ${OBJDUMP} -p "${PROGRAM}")
   string(REGEX MATCH "\nDllCharacteristics[ \t]+([0-9a-fA-F]+)" ignored "${headers}")
   # HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT: 0x20 + 0x40 + 0x100.
   math(EXPR missing "(0x0${CMAKE_MATCH_1} & 0x160) ^ 0x160")

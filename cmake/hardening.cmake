@@ -78,19 +78,15 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # Links TARGET statically, for a start-up without the dynamic loader's work:
 # as a static PIE where the toolchain can, else as a plain static program.
-# LENDING_STATIC_LINK says which: static-pie, static, or dynamic where the
-# toolchain can do neither. The flag goes with the libraries, after CMake's
-# -pie, as the compiler driver takes the last of -pie and -static-pie.
+# The flag goes with the libraries, after CMake's -pie, as the compiler
+# driver takes the last of -pie and -static-pie. cmake/check-program.cmake
+# asks the C library itself which a program must be.
 check_linker_flag(CXX -static-pie LENDING_LINKER_ACCEPTS_static_pie)
 check_linker_flag(CXX -static LENDING_LINKER_ACCEPTS_static)
-set(LENDING_STATIC_LINK dynamic)
-if(LENDING_LINKER_ACCEPTS_static_pie AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-  set(LENDING_STATIC_LINK static-pie)
-elseif(LENDING_LINKER_ACCEPTS_static)
-  set(LENDING_STATIC_LINK static)
-endif()
 function(lending_link_statically target)
-  if(NOT LENDING_STATIC_LINK STREQUAL "dynamic")
-    target_link_libraries(${target} PRIVATE -${LENDING_STATIC_LINK})
+  if(LENDING_LINKER_ACCEPTS_static_pie AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    target_link_libraries(${target} PRIVATE -static-pie)
+  elseif(LENDING_LINKER_ACCEPTS_static)
+    target_link_libraries(${target} PRIVATE -static)
   endif()
 endfunction()
