@@ -1,6 +1,6 @@
 # Run-time protections, given to lending_options so that every target gets
-# them, after the flags of the one who builds. The flags that a compiler or
-# linker may refuse are added only where it accepts them.
+# them, after the flags of the one who builds: the flags below that the
+# compiler or linker may refuse only where it accepts them.
 # cmake/check-program.cmake checks that a built program keeps some of them.
 
 include(CheckCXXCompilerFlag)
@@ -20,8 +20,9 @@ function(lending_compile_flags_if_accepted)
   endforeach()
 endfunction()
 
-# Adds each linker flag that the linker accepts to every program. A warning
-# counts as a refusal: mingw-w64's ld rejects -z, and others may only warn.
+# Adds each linker flag that the linker accepts to every program. A linker
+# warning counts as a refusal: mingw-w64's ld rejects -z, and others may only
+# warn.
 function(lending_link_flags_if_accepted)
   set(CMAKE_REQUIRED_LINK_OPTIONS -Wl,--fatal-warnings)
   foreach(flag IN LISTS ARGN)
@@ -34,8 +35,8 @@ function(lending_link_flags_if_accepted)
 endfunction()
 
 # Optimised builds check the sizes of buffers handed to the C library; the
-# sanitizers check more themselves. Flags that already choose a level (a
-# distribution's) keep theirs.
+# sanitizers check more themselves, and unoptimised code cannot be checked.
+# Flags that already choose a level (a distribution's) keep theirs.
 if(NOT LENDING_SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   target_compile_options(lending_options INTERFACE
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
@@ -53,34 +54,38 @@ target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)
-# mingw-w64 links the canaries' runtime, libssp, only when the link gets the
-# flag too.
-if(LENDING_CXX_ACCEPTS_fstack_protector_strong)
-  target_link_options(lending_options INTERFACE -fstack-protector-strong)
-endif()
-# No build path reaches a program: the source folder's path is left out of
-# what the compiler writes, at the link too, where link-time optimisation
-# compiles. The probe names no path, which a space would split.
+# The source folder's path is left out of what the compiler writes into the
+# program, so that no build path reaches a shipped one; the link gets the
+# flag too, as link-time optimisation compiles there. The probe names no path:
+# it would split one with a space in it.
 check_cxx_compiler_flag(-ffile-prefix-map=old=new LENDING_CXX_ACCEPTS_file_prefix_map)
 if(LENDING_CXX_ACCEPTS_file_prefix_map)
-  target_compile_options(lending_options INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
-  target_link_options(lending_options INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  target_compile_options(lending_options INTERFACE
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  target_link_options(lending_options INTERFACE
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+endif()
+# mingw-w64 links the canaries' runtime, libssp, only when the flag is also
+# given to the link.
+if(LENDING_CXX_ACCEPTS_fstack_protector_strong)
+  target_link_options(lending_options INTERFACE -fstack-protector-strong)
 endif()
 
 # Relocations resolved at start and then made read-only, and a stack that
 # cannot hold code.
 lending_link_flags_if_accepted(-Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
 
-# Position-independent programs, whose code loads at a random address too:
-# CMake adds its flags to every target made after this.
+# Position-independent programs, so that their code, too, loads at a random
+# address: CMake adds the compiler's and the linker's flags for it to every
+# target made after this. A Windows program already is one.
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # Links TARGET statically, for a start-up without the dynamic loader's work:
 # as a static PIE where the toolchain can, else as a plain static program.
-# The flag goes with the libraries, after CMake's -pie, as the compiler
-# driver takes the last of -pie and -static-pie. cmake/check-program.cmake
-# asks the C library itself which a program must be.
+# The flag goes with the libraries, after the -pie that CMake adds, since
+# the compiler driver takes the last of -pie and -static-pie.
+# cmake/check-program.cmake asks the C library itself which a program must be.
 check_linker_flag(CXX -static-pie LENDING_LINKER_ACCEPTS_static_pie)
 check_linker_flag(CXX -static LENDING_LINKER_ACCEPTS_static)
 function(lending_link_statically target)
