@@ -1,8 +1,7 @@
-# Prints the names of the presets of KIND (configure, build, test, package or
-# workflow) that CMakePresets.json makes, but the hidden ones, a line each:
+# Prints the names of the presets of KIND (workflow or package) that
+# CMakePresets.json makes, but the hidden ones, a line each, so that CI runs
+# the project's presets alone, never one of a CMakeUserPresets.json:
 #   cmake -DKIND=workflow -P .ci/presets.cmake
-# So CI runs the project's presets alone, never one that a contributor's
-# CMakeUserPresets.json adds.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json" json)
 string(JSON count LENGTH "${json}" "${KIND}Presets")

@@ -2,7 +2,8 @@
 # holds exactly the files it should, each root's and of the modes that
 # cmake/check-archive.cmake allows, and a program that keeps its protections
 # and, run from the package on the package's sample list, prints what the
-# README shows.
+# README shows; and, for a tarball, unless the README's install line keeps
+# the folders of the prefix it unpacks into.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -44,5 +45,19 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                           -DFACTS=${CPACK_LENDING_PROGRAM_FACTS} -DRUN_DIR=${unpacked}-run
                           -DSAMPLE=${root}${sample} -DCHECK=ON
                           -P ${source_dir}/cmake/run.cmake COMMAND_ERROR_IS_FATAL ANY)
+  if(package MATCHES "\\.tar\\.gz$")
+    # The README's install line, run into a home whose ~/.local/bin is a
+    # symlink and whose ~/.local/share its owner alone may enter, keeps both.
+    file(READ ${source_dir}/README.md readme)
+    string(REGEX MATCH "`(mkdir -p ~/.local && tar [^`]*)`" line "${readme}")
+    string(REPLACE "FILE" "'${package}'" line "${CMAKE_MATCH_1}")
+    file(REMOVE_RECURSE "${unpacked}-home")
+    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local &&
+      ln -s ../bin ~/.local/bin && mkdir -m 700 ~/.local/share && ${line} && test -L ~/.local/bin &&
+      test -x ~/bin/lending && test $(stat -c %a ~/.local/share) = 700" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "the README's install line changes a symlinked ~/.local/bin or a 0700 ~/.local/share")
+    endif()
+  endif()
   message(STATUS "checked ${name}")
 endforeach()

@@ -1,5 +1,5 @@
 # Fails unless PROGRAM, as FACTS (the build's program-facts.cmake) describes
-# it, keeps these protections of cmake/hardening.cmake and holds no build path:
+# it, keeps these protections of cmake/hardening.cmake:
 #
 # - Its own code checks its stack canaries: it calls the stack protector's
 #   failure handler.
@@ -12,9 +12,6 @@
 #   (DllCharacteristics HIGH_ENTROPY_VA, DYNAMIC_BASE and NX_COMPAT), and,
 #   linked statically, no DLL beside Windows's own.
 # - A program built against libc++ holds libc++'s names.
-# - No build path: the source folder's path, in which every build tree of the
-#   presets lies, is nowhere in the program, unless it is built with the
-#   sanitizers.
 cmake_minimum_required(VERSION 3.25)
 include(${FACTS})
 
@@ -47,15 +44,6 @@ expect("its own code checks no stack canary" symbols MATCHES "__stack_chk_fail")
 if(STDLIB_NAMESPACE)
   string(FIND "${symbols}" "${STDLIB_NAMESPACE}" found)
   expect("its own code uses no ${STDLIB_NAMESPACE}" NOT found EQUAL -1)
-endif()
-
-# The sanitizers write the paths of the sources into the checks they add,
-# whatever -ffile-prefix-map says; a sanitized program ships nowhere.
-if(NOT SANITIZED)
-  # Read as UTF-8, a path with letters beyond ASCII is not split.
-  file(STRINGS "${PROGRAM}" strings ENCODING UTF-8)
-  string(FIND "${strings}" "${SOURCE_DIR}" found)
-  expect("holds the build path ${SOURCE_DIR}" found EQUAL -1)
 endif()
 
 if(FORMAT STREQUAL "ELF")

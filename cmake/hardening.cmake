@@ -1,13 +1,13 @@
-# Run-time protections, given to lending_options so that every target gets
-# them, after the flags of the one who builds: the flags below that the
-# compiler or linker may refuse only where it accepts them.
-# cmake/check-program.cmake checks that a built program keeps some of them.
+# Run-time protections, given to lending_options, and so to every target that
+# links it (not GoogleTest built from its sources), after the flags of the one
+# who builds: the flags below that the compiler or linker may refuse only
+# where it accepts them.
 
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-# Adds each compiler flag that the compiler accepts to every target. A warning
+# Adds each compiler flag that the compiler accepts to lending_options. A warning
 # counts as a refusal: clang only warns of a flag for another processor.
 function(lending_compile_flags_if_accepted)
   set(CMAKE_REQUIRED_FLAGS -Werror)
@@ -20,7 +20,7 @@ function(lending_compile_flags_if_accepted)
   endforeach()
 endfunction()
 
-# Adds each linker flag that the linker accepts to every program. A linker
+# Adds each linker flag that the linker accepts to lending_options. A linker
 # warning counts as a refusal: mingw-w64's ld rejects -z, and others may only
 # warn.
 function(lending_link_flags_if_accepted)
@@ -36,7 +36,9 @@ endfunction()
 
 # Optimised builds check the sizes of buffers handed to the C library; the
 # sanitizers check more themselves, and unoptimised code cannot be checked.
-# Flags that already choose a level (a distribution's) keep theirs.
+# Flags that already choose a level (a distribution's) keep theirs; -U first,
+# as a compiler may define the macro itself (Ubuntu's does) and a second
+# definition warns.
 if(NOT LENDING_SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   target_compile_options(lending_options INTERFACE
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
@@ -48,9 +50,6 @@ target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection where the processor has it (x86's CET, ARM's branch protection).
-# The linker marks a program for CET only when every object it links is
-# marked: on Debian 12 our objects are, but neither the release preset's
-# static program nor the test preset's dynamic one (readelf -n, 2026-12-17).
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)

@@ -14,7 +14,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Tests and test discovery run under qemu, named after the triple's processor
-# (qemu-aarch64, qemu-arm, qemu-s390x), with the cross compiler's libraries
+# (qemu-aarch64 for aarch64-linux-gnu), with the cross compiler's libraries
 # as the target's.
 string(REGEX REPLACE "-.*" "" qemu_target ${LENDING_CROSS_TRIPLE})
 set(CMAKE_CROSSCOMPILING_EMULATOR

@@ -1,13 +1,15 @@
 # Run by cpack after it makes each package, before cmake/check-package.cmake:
 # packs each package again so that, for one SOURCE_DATE_EPOCH, it is the same
 # bytes whoever makes it, as whatever user and umask. CPack gives every entry
-# the builder's uid and gid, and its folders the builder's umask (CMake 3.25,
-# a build as uid 4242 under umask 077, 2026-12-17).
-# Every entry gets u=rwX,go=rX as its mode and keeps the time CPack gave it
-# (SOURCE_DATE_EPOCH's, when set, which the top folder gets too), in name
-# order. GNU tar and gzip make a tarball whose entries are root's (0/0); zip
-# makes a zip without its extra fields, so that it records no owner. The
-# variables through which a builder gives these tools options are unset.
+# the builder's uid and gid, and its folders the builder's umask.
+# Every entry gets u=rwX,go=rX as its mode, without the set-id bits that a
+# folder takes from a setgid parent and chmod keeps unless told (ug-s), and
+# keeps the time CPack gave it (SOURCE_DATE_EPOCH's, when set, which the top
+# folder gets too), in name order. GNU tar, in its own format rather than
+# pax, whose headers may record more times, and gzip make a tarball whose
+# entries are root's (0/0); zip makes a zip without its extra fields (-X), so
+# that it records no owner, and without folder entries (-D). The variables
+# through which a builder gives these tools options are unset.
 cmake_minimum_required(VERSION 3.25)
 
 set(env ${CMAKE_COMMAND} -E env --unset=TAR_OPTIONS --unset=GZIP --unset=ZIPOPT --unset=ZIP)

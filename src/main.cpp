@@ -103,8 +103,8 @@ static void ignoreWriteSignals() {
 #endif
 }
 
-// Arguments are ignored. The exit status is 1 on every run, as scripts that
-// already call the program expect.
+// Arguments are ignored. The exit status is 1 on every run, whether or not
+// booklist.dat opened, as the README and the manual page tell callers.
 int main() {
   ignoreWriteSignals();
   partOne();
