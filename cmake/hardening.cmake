@@ -86,11 +86,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # the compiler driver takes the last of -pie and -static-pie.
 # cmake/check-program.cmake asks the C library itself which a program must be.
 check_linker_flag(CXX -static-pie LENDING_LINKER_ACCEPTS_static_pie)
-check_linker_flag(CXX -static LENDING_LINKER_ACCEPTS_static)
 function(lending_link_statically target)
   if(LENDING_LINKER_ACCEPTS_static_pie AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     target_link_libraries(${target} PRIVATE -static-pie)
-  elseif(LENDING_LINKER_ACCEPTS_static)
+  else()
     target_link_libraries(${target} PRIVATE -static)
   endif()
 endfunction()

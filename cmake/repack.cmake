@@ -6,9 +6,9 @@
 # folder takes from a setgid parent and chmod keeps unless told (ug-s), and
 # keeps the time CPack gave it (SOURCE_DATE_EPOCH's, when set, which the top
 # folder gets too), in name order. GNU tar, in its own format rather than
-# pax, whose headers may record more times, and gzip make a tarball whose
-# entries are root's (0/0); zip makes a zip without its extra fields (-X), so
-# that it records no owner, and without folder entries (-D). The variables
+# pax, whose headers may record more times, and gzip -n (no name or time in
+# its header) make a tarball whose entries are root's (0/0); zip makes a zip
+# without its extra fields (-X), so that it records no owner. The variables
 # through which a builder gives these tools options are unset.
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,7 +36,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     list(JOIN files "\n" list)
     file(WRITE "${unpacked}.list" "${list}\n")
     # zip writes local times; it reads the names from its input.
-    execute_process(COMMAND ${env} TZ=UTC0 zip -q -X -D "${package}" -@
+    execute_process(COMMAND ${env} TZ=UTC0 zip -q -X "${package}" -@
                     WORKING_DIRECTORY "${unpacked}" INPUT_FILE "${unpacked}.list"
                     COMMAND_ERROR_IS_FATAL ANY)
   else()
