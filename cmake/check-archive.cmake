@@ -1,8 +1,8 @@
 # Fails unless every entry of the tarball or zip ARCHIVE belongs to root (uid
 # and gid 0, or the names root; a zip that records no owner reads as 0/0) and
-# has the mode 0755, or 0644 for a file that is not a program, so that
-# unpacking it as root into a prefix leaves the prefix's folders to root,
-# open to every user and writable by root alone.
+# is a folder of mode 0755 or a file of 0755 or 0644, so that unpacking it as
+# root into a prefix leaves the prefix's folders to root, open to every user
+# and writable by root alone.
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tvf "${ARCHIVE}"

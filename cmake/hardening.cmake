@@ -81,7 +81,8 @@ check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # Links TARGET statically, for a start-up without the dynamic loader's work:
-# as a static PIE where the toolchain can, else as a plain static program.
+# as a static PIE where the toolchain can, else as a plain static program
+# (-static, which a toolchain without it refuses at the link).
 # The flag goes with the libraries, after the -pie that CMake adds, since
 # the compiler driver takes the last of -pie and -static-pie.
 # cmake/check-program.cmake asks the C library itself which a program must be.
