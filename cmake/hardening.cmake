@@ -49,21 +49,13 @@ endif()
 target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Canaries on the stack, probes for large stack frames, and control-flow
-# protection where the processor has it (x86's CET, ARM's branch protection).
+# protection: ARM's signed return addresses hold in the program; the marks
+# for x86's CET and ARM's BTI stay in the objects, as Debian's start files
+# lack them and the link keeps only what every object has. Debian 13's blhc
+# fails a .deb's compile line without these flags.
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)
-# The source folder's path is left out of what the compiler writes into the
-# program, so that no build path reaches a shipped one; the link gets the
-# flag too, as link-time optimisation compiles there. The probe names no path:
-# it would split one with a space in it.
-check_cxx_compiler_flag(-ffile-prefix-map=old=new LENDING_CXX_ACCEPTS_file_prefix_map)
-if(LENDING_CXX_ACCEPTS_file_prefix_map)
-  target_compile_options(lending_options INTERFACE
-    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
-  target_link_options(lending_options INTERFACE
-    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
-endif()
 # mingw-w64 links the canaries' runtime, libssp, only when the flag is also
 # given to the link.
 if(LENDING_CXX_ACCEPTS_fstack_protector_strong)

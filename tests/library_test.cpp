@@ -101,6 +101,16 @@ TEST_F(LibraryTest, EachLineIsFlushedAfterItsNewline) {
   EXPECT_EQ(expected, capture.flushes());
 }
 
+// Each badlist.dat line is on disk before the next book's console line.
+TEST_F(LibraryTest, EachFileLineReachesTheDiskAsItIsWritten) {
+  const Library library = libraryWith({{67, 150}, {98, 155}}, 165);
+  CoutCapture capture("badlist.dat");
+  library.reportOverdue();
+  const std::vector<std::optional<std::string>> expected = {
+      "", inTextMode(" Overdue borrower id is 67\n")};
+  EXPECT_EQ(expected, capture.watchedAtFlushes());
+}
+
 TEST_F(LibraryTest, ReportReplacesAnEarlierFile) {
   writeFile("badlist.dat", std::string(4096, 'x') + "\n");
   const Report first = reportOn({{67, 150}, {98, 155}}, 165);

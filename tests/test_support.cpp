@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,18 @@ std::string inTextMode(const std::string &text) {
   return bytes;
 }
 
-CoutCapture::CoutCapture() : saved(std::cout.rdbuf(&buffer)) {}
+CoutCapture::CoutCapture(std::filesystem::path watched)
+    : saved(std::cout.rdbuf(&buffer)) {
+  buffer.watched = std::move(watched);
+}
 
 CoutCapture::~CoutCapture() { std::cout.rdbuf(saved); }
 
 int CoutCapture::FlushRecorder::sync() {
   flushes.push_back(str());
+  if (!watched.empty()) {
+    watchedAtFlushes.push_back(readFile(watched));
+  }
   return 0;
 }
 

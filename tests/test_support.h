@@ -21,10 +21,11 @@ constexpr bool kSanitized = LENDING_TEST_SANITIZED != 0;
 std::string inTextMode(const std::string &text);
 
 // Redirects std::cout into memory while it lives and records, at every
-// flush, the text written so far.
+// flush, the text written so far and what the file `watched`, if named,
+// holds on disk then.
 class CoutCapture {
 public:
-  CoutCapture();
+  explicit CoutCapture(std::filesystem::path watched = {});
   ~CoutCapture();
   CoutCapture(const CoutCapture &) = delete;
   CoutCapture &operator=(const CoutCapture &) = delete;
@@ -36,10 +37,17 @@ public:
   [[nodiscard]] const std::vector<std::string> &flushes() const {
     return buffer.flushes;
   }
+  // What the watched file held at each flush, in order.
+  [[nodiscard]] const std::vector<std::optional<std::string>> &
+  watchedAtFlushes() const {
+    return buffer.watchedAtFlushes;
+  }
 
 private:
   struct FlushRecorder : std::stringbuf {
+    std::filesystem::path watched;
     std::vector<std::string> flushes;
+    std::vector<std::optional<std::string>> watchedAtFlushes;
     int sync() override;
   };
   FlushRecorder buffer;
