@@ -54,9 +54,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE "${unpacked}-home")
     execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local &&
       ln -s ../bin ~/.local/bin && mkdir -m 700 ~/.local/share && ${line} && test -L ~/.local/bin &&
-      test -x ~/bin/lending && test $(stat -c %a ~/.local/share) = 700" RESULT_VARIABLE failed)
+      test -x ~/bin/lending && test -f ~/.local/share/man/man1/lending.1 && test $(stat -c %a ~/.local/share) = 700" RESULT_VARIABLE failed)
     if(failed)
-      message(FATAL_ERROR "the README's install line changes a symlinked ~/.local/bin or a 0700 ~/.local/share")
+      message(FATAL_ERROR "the README's install line changes a symlinked ~/.local/bin or a 0700 ~/.local/share, or puts the manual page elsewhere")
     endif()
   endif()
   message(STATUS "checked ${name}")

@@ -101,8 +101,8 @@ TEST_F(LibraryTest, EachLineIsFlushedAfterItsNewline) {
   EXPECT_EQ(expected, capture.flushes());
 }
 
-// Each badlist.dat line is on disk before the next book's console line.
-TEST_F(LibraryTest, EachFileLineReachesTheDiskAsItIsWritten) {
+// Each badlist.dat line is in the file before the next book's console line.
+TEST_F(LibraryTest, EachFileLineIsInTheFileAsItIsWritten) {
   const Library library = libraryWith({{67, 150}, {98, 155}}, 165);
   CoutCapture capture("badlist.dat");
   library.reportOverdue();
