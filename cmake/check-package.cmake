@@ -3,7 +3,7 @@
 # cmake/check-archive.cmake allows, and a program that keeps its protections
 # and, run from the package on the package's sample list, prints what the
 # README shows; and, for a tarball, unless the README's install line keeps
-# the folders of the prefix it unpacks into.
+# the prefix's folders and puts the manual page where the README says.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -46,15 +46,16 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                           -DSAMPLE=${root}${sample} -DCHECK=ON
                           -P ${source_dir}/cmake/run.cmake COMMAND_ERROR_IS_FATAL ANY)
   if(package MATCHES "\\.tar\\.gz$")
-    # The README's install line, run into a home whose ~/.local/bin is a
-    # symlink and whose ~/.local/share its owner alone may enter, keeps both.
+    # The README's install line, into a home with a symlinked ~/.local/bin and
+    # a 0700 ~/.local/share, keeps both, and the page is at the README's path.
     file(READ ${source_dir}/README.md readme)
+    string(REGEX REPLACE ".*`man ~/([^`]*)`.*" "\\1" page "${readme}")
     string(REGEX MATCH "`(mkdir -p ~/.local && tar [^`]*)`" line "${readme}")
     string(REPLACE "FILE" "'${package}'" line "${CMAKE_MATCH_1}")
     file(REMOVE_RECURSE "${unpacked}-home")
     execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local &&
       ln -s ../bin ~/.local/bin && mkdir -m 700 ~/.local/share && ${line} && test -L ~/.local/bin &&
-      test -x ~/bin/lending && test -f ~/.local/share/man/man1/lending.1 && test $(stat -c %a ~/.local/share) = 700" RESULT_VARIABLE failed)
+      test -x ~/bin/lending && test -f ~/'${page}' && test $(stat -c %a ~/.local/share) = 700" RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "the README's install line changes a symlinked ~/.local/bin or a 0700 ~/.local/share, or puts the manual page elsewhere")
     endif()
