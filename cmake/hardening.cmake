@@ -49,10 +49,9 @@ endif()
 target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Canaries on the stack, probes for large stack frames, and control-flow
-# protection: ARM's signed return addresses hold in the program; the marks
-# for x86's CET and ARM's BTI stay in the objects, as Debian 12's start
-# files lack them and the link keeps only what every object has. Debian
-# 13's blhc fails a .deb's compile line without these flags.
+# protection. The marks for x86's CET and ARM's BTI stay in the objects, as
+# Debian 12's start files lack them and the link keeps only what every
+# object has; Debian 13's blhc fails a .deb's compile line without them.
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)
