@@ -1,10 +1,11 @@
 # Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list SAMPLE
 # (data/booklist.dat unless given), then prints its output, its exit status,
-# which is 1 when all is well, and the badlist.dat it left.
+# which is 1 when all is well, the badlist.dat it left and what it wrote to
+# standard error, if anything.
 #
 # FACTS, if given, names a build's program-facts.cmake: the program runs under
 # that build's emulator, if it has one. With CHECK, the run also fails unless
-# it prints what the README shows, line ends aside.
+# its transcript is what the README shows, line ends aside.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 if(FACTS)
@@ -18,13 +19,16 @@ if(NOT SAMPLE)
 endif()
 file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
-                OUTPUT_FILE "${RUN_DIR}/stdout" RESULT_VARIABLE status)
+                OUTPUT_FILE "${RUN_DIR}/stdout" ERROR_VARIABLE error RESULT_VARIABLE status)
 file(READ "${RUN_DIR}/stdout" out)
 set(badlist "")
 if(EXISTS "${RUN_DIR}/badlist.dat")
   file(READ "${RUN_DIR}/badlist.dat" badlist)
 endif()
 set(transcript "${out}exit status: ${status}\nbadlist.dat:\n${badlist}")
+if(NOT error STREQUAL "")
+  string(APPEND transcript "standard error:\n${error}")
+endif()
 if(TEXT_MODE_CRLF)
   string(REPLACE "\r\n" "\n" transcript "${transcript}")
 endif()
