@@ -19,9 +19,13 @@ set(CPACK_LENDING_PROGRAM_FACTS ${LENDING_PROGRAM_FACTS})
 
 if(WIN32)
   # One folder: the program with the README and the sample list beside it, so
-  # that it runs where it is unpacked.
+  # that it runs where it is unpacked, and the manual page as plain text.
+  find_program(LENDING_GROFF groff REQUIRED)
+  execute_process(COMMAND ${LENDING_GROFF} -man -Tascii -P-cbou ${PROJECT_BINARY_DIR}/lending.1
+                  OUTPUT_FILE ${PROJECT_BINARY_DIR}/lending.txt COMMAND_ERROR_IS_FATAL ANY)
   install(TARGETS lending RUNTIME DESTINATION .)
-  install(FILES README.md NEWS.md LICENSE data/booklist.dat DESTINATION .)
+  install(FILES README.md NEWS.md LICENSE data/booklist.dat ${PROJECT_BINARY_DIR}/lending.txt
+          DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   include(CPack)
   return()

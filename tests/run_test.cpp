@@ -228,14 +228,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunTest, testing::ValuesIn(kRunCases),
                            return std::string(info.param.name);
                          });
 
-// The program reads booklist.dat whatever it is given, even the name of
-// another list that is there.
+// The program reads booklist.dat and rewrites badlist.dat whatever it is
+// given, even the name of another list that is there or a request for help.
 TEST(RunArgumentsTest, ArgumentsChangeNothing) {
   const TempDir dir;
   writeFile(dir.path() / "booklist.dat", kTenRecords);
+  writeFile(dir.path() / "badlist.dat", "an earlier report\n");
   writeFile(dir.path() / "other.dat", "Emma Austen 1\nDune Herbert 2\n");
   const Outcome outcome =
-      runProgram(dir.path(), {"other.dat", "--help", "-v", ""});
+      runProgram(dir.path(), {"other.dat", "--help", "--version", "-v", ""});
   EXPECT_EQ(inTextMode(kTenRecordsListed), outcome.out);
   EXPECT_EQ("", outcome.err);
   EXPECT_EQ(1, outcome.exitStatus);
