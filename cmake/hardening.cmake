@@ -50,8 +50,6 @@ target_compile_definitions(lending_options INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Canaries on the stack, probes for large stack frames, and control-flow
 # protection, which Debian 13's blhc requires on each compile line of a .deb.
-# The marks for x86's CET and ARM's BTI stay in the objects: Debian 12's
-# start files lack them, and the link keeps only what every object has.
 lending_compile_flags_if_accepted(
   -fstack-protector-strong -fstack-clash-protection -fcf-protection
   -mbranch-protection=standard)

@@ -31,14 +31,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   endif()
 
   if(name MATCHES "\\.zip$")
+    # GLOB lists the files in name order; zip writes local times.
     file(GLOB_RECURSE files LIST_DIRECTORIES OFF RELATIVE "${unpacked}" "${unpacked}/*")
-    list(SORT files)
-    list(JOIN files "\n" list)
-    file(WRITE "${unpacked}.list" "${list}\n")
-    # zip writes local times; it reads the names from its input.
-    execute_process(COMMAND ${env} TZ=UTC0 zip -q -X "${package}" -@
-                    WORKING_DIRECTORY "${unpacked}" INPUT_FILE "${unpacked}.list"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${env} TZ=UTC0 zip -q -X "${package}" ${files}
+                    WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
   else()
     execute_process(COMMAND ${env} tar -C "${unpacked}" --sort=name --owner=0 --group=0
                             --numeric-owner --format=gnu -cf - "${top}"

@@ -1,7 +1,7 @@
 # Runs PROGRAM in a fresh RUN_DIR holding a copy of the sample list SAMPLE
-# (data/booklist.dat unless given), then prints its output, its exit status,
-# which is 1 when all is well, the badlist.dat it left and what it wrote to
-# standard error, if anything.
+# (data/booklist.dat unless given), then prints its output (standard output
+# and error, in one file), its exit status, which is 1 when all is well, and
+# the badlist.dat it left.
 #
 # FACTS, if given, names a build's program-facts.cmake: the program runs under
 # that build's emulator, if it has one. With CHECK, the run also fails unless
@@ -19,16 +19,13 @@ if(NOT SAMPLE)
 endif()
 file(COPY "${SAMPLE}" DESTINATION "${RUN_DIR}")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" WORKING_DIRECTORY "${RUN_DIR}"
-                OUTPUT_FILE "${RUN_DIR}/stdout" ERROR_VARIABLE error RESULT_VARIABLE status)
-file(READ "${RUN_DIR}/stdout" out)
+                OUTPUT_FILE "${RUN_DIR}/output" ERROR_FILE "${RUN_DIR}/output" RESULT_VARIABLE status)
+file(READ "${RUN_DIR}/output" out)
 set(badlist "")
 if(EXISTS "${RUN_DIR}/badlist.dat")
   file(READ "${RUN_DIR}/badlist.dat" badlist)
 endif()
 set(transcript "${out}exit status: ${status}\nbadlist.dat:\n${badlist}")
-if(NOT error STREQUAL "")
-  string(APPEND transcript "standard error:\n${error}")
-endif()
 if(TEXT_MODE_CRLF)
   string(REPLACE "\r\n" "\n" transcript "${transcript}")
 endif()
