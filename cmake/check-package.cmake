@@ -2,9 +2,8 @@
 # holds exactly the files it should, each root's and of the modes that
 # cmake/check-archive.cmake allows, and a program that keeps its protections
 # and, run from the package on the package's sample list, prints what the
-# README shows; and, for a tarball, unless the README's install line keeps
-# the prefix's folders and puts the manual page where the README says, and
-# its remove line takes all it installed and keeps those folders.
+# README shows; unless the zip's manual page is plain text; and, for a
+# tarball, unless the README's lines install and remove it as said below.
 cmake_minimum_required(VERSION 3.25)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -23,6 +22,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     set(program "lending.exe")
     set(sample "booklist.dat")
     set(expected LICENSE NEWS.md README.md booklist.dat lending.exe lending.txt)
+    file(READ "${root}lending.txt" manual)
+    if(NOT manual MATCHES "\nNAME\n +lending - ")
+      message(FATAL_ERROR "${name}'s lending.txt is not the manual page as plain text")
+    endif()
   else()
     set(program "bin/lending")
     set(sample "share/lending/booklist.dat")
@@ -30,7 +33,6 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         share/doc/lending/NEWS.md share/doc/lending/README.md
         share/lending/booklist.dat share/man/man1/lending.1)
   endif()
-  # GLOB lists them in name order, as the lists below are.
   file(GLOB_RECURSE files LIST_DIRECTORIES OFF RELATIVE "${unpacked}" "${unpacked}/*")
   string(REPLACE "${unpacked}/" "" prefix "${root}")
   list(TRANSFORM expected PREPEND "${prefix}")
@@ -46,23 +48,23 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
                           -DSAMPLE=${root}${sample} -DCHECK=ON
                           -P ${source_dir}/cmake/run.cmake COMMAND_ERROR_IS_FATAL ANY)
   if(package MATCHES "\\.tar\\.gz$")
-    # The README's install line, into a home with a symlinked ~/.local/bin
-    # beside another program and a 0700 ~/.local/share, keeps both, and the
-    # page is at the README's path; its remove line then leaves the home as it
-    # was, without the sample list that releases before 1.3.0 put in the docs.
+    # The README's install line, into a lived-in home (a symlinked ~/.local/bin
+    # beside another program, a 0700 ~/.local/share, other programs' pages and
+    # docs, earlier releases' files), puts the page at the README's path; the
+    # remove line leaves the home as it was, link and mode too, but those files.
     file(READ ${source_dir}/README.md readme)
     string(REGEX REPLACE ".*`man ~/([^`]*)`.*" "\\1" page "${readme}")
     string(REGEX MATCH "`(mkdir -p ~/.local && tar [^`]*)` \\| `(rm -rf ~/.local/[^`]*)`" row "${readme}")
     string(REPLACE "FILE" "'${package}'" line "${CMAKE_MATCH_1}")
     file(REMOVE_RECURSE "${unpacked}-home")
-    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local/share/doc/lending &&
-      touch ~/bin/other ~/.local/share/doc/lending/booklist.dat && chmod 700 ~/.local/share &&
-      ln -s ../bin ~/.local/bin && ${line} && test -L ~/.local/bin && test -x ~/bin/lending &&
-      test -f ~/'${page}' && test $(stat -c %a ~/.local/share) = 700 && ${CMAKE_MATCH_2} && test -L ~/.local/bin &&
-      test $(stat -c %a ~/.local/share) = 700 && test \"$(cd ~ && find . ! -type d | sort | xargs)\" = './.local/bin ./bin/other'"
-      RESULT_VARIABLE failed)
+    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local/share/doc/other &&
+      mkdir ~/.local/share/man ~/.local/share/man/man1 && cd ~/.local/share && ln -s ../bin ~/.local/bin &&
+      touch ~/bin/other doc/other/README man/man1/other.1 && find ~ | sort >../../before && chmod 700 . &&
+      mkdir doc/lending && touch doc/lending/booklist.dat man/man1/lending.1.gz && ${line} && test -x ~/bin/lending &&
+      test -f ~/'${page}' && ${CMAKE_MATCH_2} && test -L ~/.local/bin && test \"$(stat -c %a .)\" = 700 &&
+      find ~ | sort | diff ../../before -" RESULT_VARIABLE failed)
     if(failed)
-      message(FATAL_ERROR "the README's install line changes a symlinked ~/.local/bin or a 0700 ~/.local/share, or puts the manual page elsewhere, or its remove line leaves a file or changes either")
+      message(FATAL_ERROR "the README's tarball row lacks its install or remove line, or they change a symlinked ~/.local/bin or a 0700 ~/.local/share, put the manual page elsewhere, or leave the home other than it was")
     endif()
   endif()
   message(STATUS "checked ${name}")
