@@ -23,7 +23,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     set(sample "booklist.dat")
     set(expected LICENSE NEWS.md README.md booklist.dat lending.exe lending.txt)
     file(READ "${root}lending.txt" manual)
-    if(NOT manual MATCHES "\nNAME\n +lending - ")
+    string(ASCII 8 27 overstrike_or_escape)
+    if(NOT manual MATCHES "\nNAME\n +lending - " OR manual MATCHES "[${overstrike_or_escape}]")
       message(FATAL_ERROR "${name}'s lending.txt is not the manual page as plain text")
     endif()
   else()
@@ -50,19 +51,19 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.tar\\.gz$")
     # The README's install line, into a lived-in home (a symlinked ~/.local/bin
     # beside another program, a 0700 ~/.local/share, other programs' pages and
-    # docs, earlier releases' files), puts the page at the README's path; the
-    # remove line leaves the home as it was, link and mode too, but those files.
+    # docs), puts the page at the README's path; with earlier releases' files
+    # added, the remove line leaves the home as it was, link and mode too.
     file(READ ${source_dir}/README.md readme)
     string(REGEX REPLACE ".*`man ~/([^`]*)`.*" "\\1" page "${readme}")
     string(REGEX MATCH "`(mkdir -p ~/.local && tar [^`]*)` \\| `(rm -rf ~/.local/[^`]*)`" row "${readme}")
     string(REPLACE "FILE" "'${package}'" line "${CMAKE_MATCH_1}")
     file(REMOVE_RECURSE "${unpacked}-home")
-    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local/share/doc/other &&
+    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local/share/doc/lending2 &&
       mkdir ~/.local/share/man ~/.local/share/man/man1 && cd ~/.local/share && ln -s ../bin ~/.local/bin &&
-      touch ~/bin/other doc/other/README man/man1/other.1 && find ~ | sort >../../before && chmod 700 . &&
-      mkdir doc/lending && touch doc/lending/booklist.dat man/man1/lending.1.gz && ${line} && test -x ~/bin/lending &&
-      test -f ~/'${page}' && ${CMAKE_MATCH_2} && test -L ~/.local/bin && test \"$(stat -c %a .)\" = 700 &&
-      find ~ | sort | diff ../../before -" RESULT_VARIABLE failed)
+      touch ~/bin/lending2 doc/lending2/README man/man1/lending2.1 && find ~ | sort >'${unpacked}-before' &&
+      chmod 700 . && ${line} && test -x ~/bin/lending && test -f ~/'${page}' && mkdir -p doc/lending &&
+      touch doc/lending/booklist.dat man/man1/lending.1.gz && ${CMAKE_MATCH_2} && test -L ~/.local/bin &&
+      test \"$(stat -c %a .)\" = 700 && find ~ | sort | diff '${unpacked}-before' -" RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "the README's tarball row lacks its install or remove line, or they change a symlinked ~/.local/bin or a 0700 ~/.local/share, put the manual page elsewhere, or leave the home other than it was")
     endif()

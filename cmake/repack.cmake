@@ -5,7 +5,8 @@
 # Every entry gets u=rwX,go=rX as its mode, without the set-id bits that a
 # folder takes from a setgid parent and chmod keeps unless told (ug-s), and
 # keeps the time CPack gave it (SOURCE_DATE_EPOCH's, when set, which the top
-# folder gets too), in name order. GNU tar, in its own format rather than
+# folder gets too), in name order, a folder's name ending in /, as git
+# archive orders the source tarball's. GNU tar, in its own format rather than
 # pax, whose headers may record more times, and gzip -n (no name or time in
 # its header) make a tarball whose entries are root's (0/0); zip makes a zip
 # without its extra fields (-X), so that it records no owner. The variables
@@ -36,8 +37,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     execute_process(COMMAND ${env} TZ=UTC0 zip -q -X "${package}" ${files}
                     WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
   else()
-    execute_process(COMMAND ${env} tar -C "${unpacked}" --sort=name --owner=0 --group=0
-                            --numeric-owner --format=gnu -cf - "${top}"
+    execute_process(COMMAND find "${top}" -type d -printf "%p/\n" -o -printf "%p\n"
+                    COMMAND env LC_ALL=C sort WORKING_DIRECTORY "${unpacked}"
+                    OUTPUT_FILE "${unpacked}.list" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${env} tar -C "${unpacked}" --no-recursion -T "${unpacked}.list" --owner=0
+                            --group=0 --numeric-owner --format=gnu -cf -
                     COMMAND ${env} gzip -9n OUTPUT_FILE "${package}"
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()

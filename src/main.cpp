@@ -104,7 +104,7 @@ static void ignoreWriteSignals() {
 }
 
 // Arguments are ignored. The exit status is 1 on every run, whether or not
-// booklist.dat opened, as the README and the manual page tell callers.
+// booklist.dat opened, as the manual page tells callers.
 int main() {
   ignoreWriteSignals();
   partOne();
