@@ -58,14 +58,14 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX MATCH "`(mkdir -p ~/.local && tar [^`]*)` \\| `(rm -rf ~/.local/[^`]*)`" row "${readme}")
     string(REPLACE "FILE" "'${package}'" line "${CMAKE_MATCH_1}")
     file(REMOVE_RECURSE "${unpacked}-home")
-    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local/share/doc/lending2 &&
+    execute_process(COMMAND env "HOME=${unpacked}-home" sh -c "mkdir -p ~/bin ~/.local/share/doc/lending2 ~/.local/share/lending2 &&
       mkdir ~/.local/share/man ~/.local/share/man/man1 && cd ~/.local/share && ln -s ../bin ~/.local/bin &&
-      touch ~/bin/lending2 doc/lending2/README man/man1/lending2.1 && find ~ | sort >'${unpacked}-before' &&
+      touch ~/bin/lending2 doc/lending2/README lending2/data man/man1/lending2.1 && find ~ | sort >'${unpacked}-before' &&
       chmod 700 . && ${line} && test -x ~/bin/lending && test -f ~/'${page}' && mkdir -p doc/lending &&
       touch doc/lending/booklist.dat man/man1/lending.1.gz && ${CMAKE_MATCH_2} && test -L ~/.local/bin &&
       test \"$(stat -c %a .)\" = 700 && find ~ | sort | diff '${unpacked}-before' -" RESULT_VARIABLE failed)
     if(failed)
-      message(FATAL_ERROR "the README's tarball row lacks its install or remove line, or they change a symlinked ~/.local/bin or a 0700 ~/.local/share, put the manual page elsewhere, or leave the home other than it was")
+      message(FATAL_ERROR "the README's tarball row lacks its install or remove line, or they change a symlinked ~/.local/bin or a 0700 ~/.local/share, put the program or the manual page elsewhere, or leave the home other than it was")
     endif()
   endif()
   message(STATUS "checked ${name}")
